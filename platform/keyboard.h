@@ -1,0 +1,73 @@
+// The keyboard as a queue of DOS-style key codes: an ordinary key is its character code,
+// an extended key is 0 followed by its scan code. Terminal escape sequences are decoded
+// byte by byte; a lone Esc is told apart from the start of a sequence by a short timeout.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+namespace scan {
+inline constexpr int F1 = 59;   // F1..F10 are 59..68
+inline constexpr int Home = 71;
+inline constexpr int Up = 72;
+inline constexpr int PageUp = 73;
+inline constexpr int Left = 75;
+inline constexpr int Right = 77;
+inline constexpr int End = 79;
+inline constexpr int Down = 80;
+inline constexpr int PageDown = 81;
+inline constexpr int Insert = 82;
+inline constexpr int Delete = 83;
+inline constexpr int F11 = 133;
+inline constexpr int F12 = 134;
+}  // namespace scan
+
+// Pure decoder: bytes in, key codes out. Time is passed in so that tests control it.
+class KeyDecoder {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kEscTimeout{50};
+
+    // Feed one byte read at time `now`; completed keys are appended to `out`.
+    void feed(unsigned char byte, Clock::time_point now, std::deque<int>& out);
+    // Called when no byte came: a pending Esc older than the timeout becomes Esc alone (27),
+    // an unfinished sequence is dropped. With `force` it is flushed whatever its age (end of input).
+    void timeout(Clock::time_point now, std::deque<int>& out, bool force = false);
+    bool pending() const { return !buf_.empty(); }
+    // When the pending bytes must be resolved by timeout(); meaningful only if pending().
+    Clock::time_point deadline() const { return started_ + kEscTimeout; }
+
+private:
+    void finish(std::deque<int>& out);
+    std::string buf_;
+    Clock::time_point started_{};
+};
+
+// Keys from a file descriptor (standard input). Bytes are decoded as they arrive.
+class Keyboard {
+public:
+    explicit Keyboard(int fd = 0) : fd_(fd) {}
+
+    // Wait for a key and return its first code (0 for an extended key; the scan code then
+    // waits in the queue). Before blocking, `idle` is called (the viewer draws its screen there;
+    // it also runs after a terminal resize). At end of input, returns 27 (Esc alone).
+    int read_key(const std::function<void()>& idle = {});
+    // True when a key code is queued or bytes are ready on the descriptor; never blocks
+    // longer than the Esc timeout.
+    bool key_waiting();
+    bool at_end() const { return eof_; }
+
+private:
+    bool fill(int timeout_ms);
+    int fd_;
+    KeyDecoder decoder_;
+    std::deque<int> keys_;
+    bool eof_ = false;
+};
+
+}  // namespace platform
