@@ -1,0 +1,12 @@
+#include "grafdoc/topics.h"
+#include "grafdoc/graf_options.h"
+#include "viewer_harness.h"
+
+namespace grafdoc::test {
+
+std::vector<TopicPages> device_axis_pages() {
+    return {
+    };
+}
+
+}  // namespace grafdoc::test

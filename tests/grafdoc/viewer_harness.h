@@ -1,0 +1,59 @@
+// Runs the real viewer code in process against the screen model, with scripted keys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "grafdoc/console.h"
+#include "grafdoc/helpsubs.h"
+
+namespace grafdoc::test {
+
+// A console with scripted keys, installed for the lifetime of the object; the shared variables
+// start as the program sets them. Keys in `script`: "\x1b" is Esc, "\r" Enter, "\b" Backspace;
+// extended keys are pushed with keys.push_extended().
+struct Viewer {
+    explicit Viewer(std::string_view script = {});
+    ScriptedKeys keys;
+    Console con{keys};
+    ConsoleScope scope{con};
+    // Rows 1..25 of the screen as text, trailing blanks removed.
+    std::vector<std::string> rows() const;
+    std::string row(int r) const { return con.screen.row_text(r); }
+};
+
+// One page as a topic wrote it: lines between page breaks (or window clears).
+struct Page {
+    bool cleared = false;  // the window was cleared right before the page
+    std::vector<std::string> lines;
+};
+
+// Runs `handler` with the given keys (default: a Space for every page break) and splits what it
+// wrote into pages. A page starts at the topic's start, after each page break, and at each
+// window clear (a clear right after a break belongs to the page that follows the break).
+std::vector<Page> run_pages(void (*handler)(), std::string_view script = {});
+
+// The expected shape of one page. `first` is the page's first line (checked when not empty).
+struct PageSpec {
+    int lines;
+    bool clears;
+    std::string first = {};
+};
+
+struct TopicPages {
+    std::string name;
+    void (*handler)();
+    std::vector<PageSpec> pages;
+    std::string keys = {};  // keys for the run; empty: a Space at every page break
+};
+
+// The page tables, one per group of topics; the page test checks them all.
+std::vector<TopicPages> general_pages();      // tests/grafdoc/pages_general.cpp
+std::vector<TopicPages> device_axis_pages();  // tests/grafdoc/pages_device_axis.cpp
+std::vector<TopicPages> header_tool_pages();  // tests/grafdoc/pages_header_tool.cpp
+std::vector<TopicPages> utility_pages();      // tests/grafdoc/pages_utility.cpp
+std::vector<TopicPages> graf_data_pages();    // tests/grafdoc/pages_graf_data.cpp
+std::vector<TopicPages> graf_axis_output_pages();  // tests/grafdoc/pages_graf_axis_output.cpp
+std::vector<TopicPages> reference_pages();    // tests/grafdoc/pages_reference.cpp
+
+}  // namespace grafdoc::test
