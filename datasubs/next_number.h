@@ -1,0 +1,28 @@
+// NEXT_NUMBER: takes the next number out of a line of free text, skipping words, units and
+// punctuation, so that tables need no particular layout.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace datasubs {
+
+// What NEXT_NUMBER returns with a non-zero error code: an 8-byte value with every bit set
+// (a NaN). Callers must look at the error code, never at this value.
+double INVALID_NUMBER();
+bool IS_INVALID_NUMBER(double value);
+
+// Skips to the next character that can start a number, cuts out the run of number characters,
+// repairs the shapes .5, -.5, 2.5E and 1EE5, and converts the result. On return the characters
+// up to the end of the token are gone from the front of LINE. ERROR_CODE is 0 when a number was
+// converted; otherwise it is the position (from 1) in the repaired token where the conversion
+// gave up, 1 when the line held no token at all, and the result is INVALID_NUMBER().
+double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE);
+double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE);
+
+// The same walk and the same error code as NEXT_NUMBER, without producing the value. The
+// counting passes over a table call it for every number of every row, so it avoids the exact
+// decimal-to-binary conversion unless the value may lie beyond what a double holds.
+int SKIP_NUMBER(std::string_view& LINE);
+
+}  // namespace datasubs

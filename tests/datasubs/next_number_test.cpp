@@ -1,0 +1,113 @@
+#include "datasubs/next_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using datasubs::IS_INVALID_NUMBER;
+using datasubs::NEXT_NUMBER;
+using datasubs::SKIP_NUMBER;
+
+// One call's outcome: a value, or an error at a position of the repaired token.
+struct Call {
+    double value;
+    int error;
+};
+constexpr Call ok(double v) { return {v, 0}; }
+constexpr Call err(int position) { return {0.0, position}; }
+
+struct LineCase {
+    const char* name;
+    std::string line;
+    std::vector<Call> calls;
+    std::string rest;  // what is left of the line after the last call
+};
+
+const LineCase kLines[] = {
+    {"words_and_punctuation", "x=5, y=7", {ok(5), ok(7), err(1)}, ""},
+    {"comma_is_no_token_char", "1,5", {ok(1), ok(5)}, ""},
+    {"colon", "12:30", {ok(12), ok(30)}, ""},
+    {"minus_inside_token", "1-2", {err(2)}, ""},
+    {"lone_minus_before_number", "a - b 3", {err(2), ok(3)}, ""},
+    {"word_skipped_and_trailing_e", "Energy 3.5e", {ok(3.5)}, ""},
+    {"leading_points", ".5 -.25", {ok(0.5), ok(-0.25)}, ""},
+    {"trailing_point_cut_with_digit", "7.", {ok(7)}, ""},
+    {"empty", "", {err(1)}, ""},
+    {"no_start_character", "abc EEE , ; .", {err(1)}, ""},
+    {"point_at_end_skipped", "3 .", {ok(3), err(1)}, ""},
+    {"cut_stops_at_other_char", "4.5kg rest", {ok(4.5)}, "kg rest"},
+    {"double_e_repaired", "1EE5 2eE-1 3eee", {ok(1e5), ok(0.2), ok(3)}, ""},
+    {"exponent_forms", "6.02E+23 1e-3 +7", {ok(6.02e23), ok(1e-3), ok(7)}, ""},
+    {"minus_point_alone", "-.", {ok(0)}, ""},
+    {"plus_point_alone", "+.", {ok(0)}, ""},
+    {"two_points", "1.2.3", {err(4)}, ""},
+    {"exponent_without_digits", "1E+ 2", {err(4), ok(2)}, ""},
+    {"fraction_in_exponent", "1.5E2.5", {err(6)}, ""},
+    {"sign_without_digits", "+E5", {err(2)}, ""},
+    // The library parsers accept these; the scanner only sees their digits or rejects them.
+    {"nan_and_inf_are_words", "nan inf infinity", {err(1)}, ""},
+    {"hexadecimal", "0x1A", {ok(0), ok(1)}, "A"},
+    {"exponent_at_bound", "1E-4998 0E4998", {ok(0), ok(0)}, ""},
+    {"exponent_beyond_bound", "1E4999 1E-04999", {err(6), err(8)}, ""},
+    {"overflows_a_double", "1E400 -2e308 9", {err(6), err(7), ok(9)}, ""},
+    {"largest_double", "1.7976931348623157E308", {ok(1.7976931348623157e308)}, ""},
+    {"long_mantissa", std::string(400, '1') + "E-399", {ok(1.1111111111111111)}, ""},
+    {"negative_zero_is_zero", "-0.0", {ok(0)}, ""},
+};
+
+class NextNumberLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine)
+{
+    const LineCase& c = GetParam();
+    std::string line = c.line;
+    std::string_view view = c.line;
+    for (std::size_t k = 0; k < c.calls.size(); ++k) {
+        SCOPED_TRACE("call " + std::to_string(k + 1));
+        std::string_view skipped = view;
+        int error = -1;
+        const double value = NEXT_NUMBER(line, error);
+        EXPECT_EQ(error, c.calls[k].error);
+        if (c.calls[k].error == 0) {
+            EXPECT_DOUBLE_EQ(value, c.calls[k].value);
+            EXPECT_FALSE(std::signbit(value) && value == 0.0);
+        } else {
+            EXPECT_TRUE(IS_INVALID_NUMBER(value));
+        }
+        // The value-free walk takes the same token and gives the same code.
+        EXPECT_EQ(SKIP_NUMBER(skipped), c.calls[k].error);
+        int view_error = -1;
+        NEXT_NUMBER(view, view_error);
+        EXPECT_EQ(skipped, view);
+        EXPECT_EQ(std::string(view), line);
+    }
+    EXPECT_EQ(line, c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NextNumberLines, testing::ValuesIn(kLines),
+                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(NextNumber, ConvertsToTheNearestDouble)
+{
+    // Exactness matters: the converter writes 15 significant digits of what it read.
+    const struct {
+        const char* text;
+        double value;
+    } kExact[] = {
+        {"0.1", 0.1}, {"2.2250738585072014E-308", 2.2250738585072014e-308},
+        {"4.9E-324", 4.9e-324}, {"123456789012345678", 123456789012345678.0},
+        {"9007199254740993", 9007199254740992.0},
+    };
+    for (const auto& e : kExact) {
+        std::string line = e.text;
+        int error = -1;
+        EXPECT_EQ(NEXT_NUMBER(line, error), e.value) << e.text;
+        EXPECT_EQ(error, 0) << e.text;
+    }
+}
+
+}  // namespace
