@@ -1,0 +1,277 @@
+// DATASUBS: the unit shared by the data utilities (joindat, col2curv).
+//
+// Plot data files (header record, field readers, the two written real forms),
+// command-line and console entry of names and integers, default extension,
+// existence test, and the way a program stops.
+//
+// How a program stops. Nothing in this unit calls exit(). A routine that must
+// end the program writes its console text and throws PROGRAM_HALT (exit code
+// only) or RUNTIME_ERROR (the run-time error report). RUN_PROGRAM, called from
+// main(), catches both, writes the report of a RUNTIME_ERROR, flushes the
+// console and returns the exit code. Destructors therefore run on every stop,
+// and tests can catch the exceptions directly.
+//
+// Console. All console text (prompts, messages, warnings and the run-time
+// error report) goes to the console output stream, standard output unless
+// SET_CONSOLE redirected it; console lines are read from standard input.
+//
+// Arrays of the record (ICON_SPEC, TEXT_FIELD) are indexed from 0: entry k of
+// the file is element k - 1.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Program end and the run-time error report
+// ---------------------------------------------------------------------------
+
+// Ends the program with an exit code; the console text was written before.
+class PROGRAM_HALT : public std::exception {
+public:
+    explicit PROGRAM_HALT(int exit_code) noexcept : exit_code_(exit_code) {}
+    int EXIT_CODE() const noexcept { return exit_code_; }
+    const char* what() const noexcept override { return "program halted"; }
+
+private:
+    int exit_code_;
+};
+
+// An input/output failure that the program does not handle itself.
+// Reported as "Runtime error <code> at <location>." with exit code <code>.
+// Codes: 2 file not found, 3 path not found, 5 access denied, 100 disk read
+// error, 101 disk write error, 106 malformed number.
+class RUNTIME_ERROR : public PROGRAM_HALT {
+public:
+    RUNTIME_ERROR(int code, std::string location);
+    int CODE() const noexcept { return EXIT_CODE(); }
+    const std::string& LOCATION() const noexcept { return location_; }
+    // The console line without its line end, e.g. "Runtime error 106 at a.dat line 12."
+    const std::string& REPORT() const noexcept { return report_; }
+    const char* what() const noexcept override { return report_.c_str(); }
+
+private:
+    std::string location_;
+    std::string report_;
+};
+
+inline constexpr int ERR_FILE_NOT_FOUND = 2;
+inline constexpr int ERR_PATH_NOT_FOUND = 3;
+inline constexpr int ERR_ACCESS_DENIED = 5;
+inline constexpr int ERR_DISK_READ = 100;
+inline constexpr int ERR_DISK_WRITE = 101;
+inline constexpr int ERR_MALFORMED_NUMBER = 106;
+
+// Throws PROGRAM_HALT(exit_code). Flushes the console first.
+[[noreturn]] void HALT(int exit_code);
+
+// Throws RUNTIME_ERROR(code, location); RUN_PROGRAM writes the report.
+[[noreturn]] void RUN_ERROR(int code, std::string_view location);
+
+// The body of a program's main(): records the command line for the parameter
+// routines, runs body, and turns PROGRAM_HALT / RUNTIME_ERROR into the exit
+// code (writing the run-time error report). Returns 0 when body returns.
+int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>& body);
+
+// ---------------------------------------------------------------------------
+// Command line and console
+// ---------------------------------------------------------------------------
+
+// The program's parameters (argv[1..]); RUN_PROGRAM sets them from argv.
+void SET_PARAMS(std::vector<std::string> params);
+int PARAM_COUNT();
+// Parameter k, counted from 1; empty when k is out of range.
+std::string PARAM_STR(int k);
+
+// Redirects console input and output (tests); the streams must outlive their use.
+void SET_CONSOLE(std::istream& in, std::ostream& out);
+// Back to standard input and standard output.
+void RESET_CONSOLE();
+std::istream& CONSOLE_IN();
+std::ostream& CONSOLE_OUT();
+// Writes text and a line end to the console.
+void WRITE_CONSOLE_LINE(std::string_view text);
+
+// Longest short string; longer file names, text lines and titles are cut.
+inline constexpr std::size_t SHORT_STRING_MAX = 255;
+
+// Name from parameter k, or asked for with prompt when the command line has
+// fewer than k parameters. At the end of console input: writes
+// "No file name was entered (end of input).  Program halted." and HALT(1).
+void GET_FILE_NAME(int k, std::string_view prompt, std::string& name);
+
+// 16-bit integer from parameter k (a bad parameter gives 0 and the warning
+// line), or asked for with prompt until the entry is an integer. At the end of
+// console input: writes "No number was entered (end of input).  Program halted."
+// and HALT(1).
+void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value);
+
+// Appends ext (given with or without its point) when name has no extension.
+void ADD_DEFAULT_EXT(std::string& name, std::string_view ext);
+
+// False only when no directory entry has that name; any other outcome
+// (including a path whose directory does not exist) counts as present and is
+// reported by the later open.
+bool FILE_EXISTS(const std::string& name);
+
+// ---------------------------------------------------------------------------
+// Numbers: token syntax and the two written real forms
+// ---------------------------------------------------------------------------
+
+// Strict token syntax of the data files. Integer: optional sign, digits.
+// Real: optional sign, then digits with an optional point and fraction (or a
+// point and digits), then an optional exponent E/e, optional sign, digits.
+// Nothing else: no blanks, "nan", "inf", hexadecimal or locale forms.
+// False for a malformed token or a value outside the result type.
+bool PARSE_INT32(std::string_view token, std::int32_t& value);
+bool PARSE_INT16(std::string_view token, std::int16_t& value);
+bool PARSE_REAL(std::string_view token, double& value);
+
+inline constexpr std::size_t REAL17_WIDTH = 17;
+inline constexpr std::size_t REAL23_WIDTH = 23;
+
+// " d.ddddddddddE+xx": 11 significant digits, rounded half up (away from
+// zero on the magnitude) on exact ties, two exponent digits. Writes exactly
+// 17 characters to out and returns true; returns false, writing nothing, when
+// the rounded value needs a three-digit exponent or is not finite.
+bool FORMAT_REAL17(double value, char* out);
+// " d.ddddddddddddddE+xxxx": 15 significant digits, four exponent digits.
+// Writes exactly 23 characters; false (nothing written) only when not finite.
+bool FORMAT_REAL23(double value, char* out);
+
+// The same as strings; throw std::invalid_argument where the above return false.
+std::string REAL17_STR(double value);
+std::string REAL23_STR(double value);
+
+// ---------------------------------------------------------------------------
+// Data files: buffered input and output
+// ---------------------------------------------------------------------------
+
+// A text file read in large blocks. Lines end at CR, CR LF or LF; a Ctrl-Z
+// ends the file. Open failures and read errors throw RUNTIME_ERROR.
+class TEXT_INPUT {
+public:
+    TEXT_INPUT();
+    ~TEXT_INPUT();
+    TEXT_INPUT(const TEXT_INPUT&) = delete;
+    TEXT_INPUT& operator=(const TEXT_INPUT&) = delete;
+
+    void OPEN(const std::string& name);
+    void REWIND();
+    void CLOSE();
+    bool IS_OPEN() const;
+    const std::string& NAME() const;
+
+    // Next line without its line end. False at end of file. The view stays
+    // valid until the next call on this file. Lines longer than the internal
+    // block are cut to its size (text fields keep 255 characters anyway).
+    bool READ_LINE(std::string_view& line);
+    // Number field: skips blanks, control characters and line ends, returns
+    // the run of characters above the blank, and drops the rest of its line.
+    // False at end of file.
+    bool READ_TOKEN(std::string_view& token);
+
+    // Number of the line last returned (counted from 1), 0 before the first.
+    std::int64_t LINE_NUMBER() const;
+    // "<name> line <n>", for messages and run-time error reports.
+    std::string WHERE() const;
+
+private:
+    struct IMPL;
+    std::unique_ptr<IMPL> impl_;
+};
+
+// A text file written through a large buffer; every line ends with CR LF.
+// Create, write and close failures throw RUNTIME_ERROR (101 for writes).
+class TEXT_OUTPUT {
+public:
+    TEXT_OUTPUT();
+    ~TEXT_OUTPUT();  // closes without reporting when CLOSE was not called
+    TEXT_OUTPUT(const TEXT_OUTPUT&) = delete;
+    TEXT_OUTPUT& operator=(const TEXT_OUTPUT&) = delete;
+
+    // Creates (or truncates) the file.
+    void CREATE(const std::string& name);
+    // Flushes and closes; reports a failure with code 101.
+    void CLOSE();
+    bool IS_OPEN() const;
+    const std::string& NAME() const;
+
+    void WRITE_LINE(std::string_view text);
+    void WRITE_INT_LINE(std::int64_t value);
+    // False (nothing written) when FORMAT_REAL17 refuses the value.
+    bool WRITE_REAL17_LINE(double value);
+    void WRITE_REAL23_LINE(double value);
+
+private:
+    struct IMPL;
+    std::unique_ptr<IMPL> impl_;
+};
+
+// ---------------------------------------------------------------------------
+// Data files: fields
+// ---------------------------------------------------------------------------
+
+enum class FIELD_STATUS { OK, END_OF_FILE, MALFORMED };
+
+// Number fields. At end of file the value is set to 0.
+FIELD_STATUS READ_INT_FIELD(TEXT_INPUT& file, std::int32_t& value);
+FIELD_STATUS READ_INT16_FIELD(TEXT_INPUT& file, std::int16_t& value);
+FIELD_STATUS READ_REAL_FIELD(TEXT_INPUT& file, double& value);
+// Text field: the next line, cut to 255 characters. False at end of file
+// (text is then empty).
+bool READ_TEXT_FIELD(TEXT_INPUT& file, std::string& text);
+
+// The kind rule for the first line after the counts: true (scatter) when the
+// line does not convert completely as a number and its first non-blank
+// character is Y, N, y or n; false (linear) otherwise.
+bool IS_SCATTER_LINE(std::string_view line);
+
+// ---------------------------------------------------------------------------
+// Data files: the header record
+// ---------------------------------------------------------------------------
+
+inline constexpr int MAX_ICONS = 16;
+inline constexpr int MAX_TEXT_FIELDS = 25;
+
+struct TEXT_FIELD_REC {
+    std::string FIELD_TEXT;
+    double FIELD_X = 0.0;
+    double FIELD_Y = 0.0;
+};
+
+struct DATA_HEADER {
+    bool HAS_TITLE = false;
+    std::string TITLE_1;
+    std::string TITLE_2;
+    bool HAS_ICONS = false;
+    std::int16_t ICON_COUNT = 0;
+    std::array<std::string, MAX_ICONS> ICON_SPEC;
+    bool HAS_LIMITS = false;
+    double X_MIN = 0.0;
+    double X_MAX = 0.0;
+    double Y_MIN = 0.0;
+    double Y_MAX = 0.0;
+    std::int32_t LINE_COUNT = 0;
+    std::int32_t POINT_COUNT = 0;
+    std::array<TEXT_FIELD_REC, MAX_TEXT_FIELDS> TEXT_FIELD;
+    std::int16_t TEXT_COUNT = 0;
+    bool HAS_COMMANDS = false;
+};
+
+void INIT_HEADER(DATA_HEADER& header);
+// Reads the header blocks and both counts; the file is left at the first body
+// line. A refused header writes its message and HALT(1); a malformed number
+// is RUN_ERROR(106, "<name> line <n>").
+void READ_HEADER(TEXT_INPUT& file, DATA_HEADER& header);
+// Writes the header; an icon count above 16 writes its message and HALT(1)
+// after -2 and the count.
+void WRITE_HEADER(TEXT_OUTPUT& file, const DATA_HEADER& header);
