@@ -15,8 +15,10 @@ public:
     STRING20() = default;
     STRING20(std::string_view s) : text_(s.substr(0, kMax)) {}  // NOLINT: implicit like the original type
     STRING20(const char* s) : STRING20(std::string_view(s)) {}   // NOLINT
+    STRING20(const std::string& s) : STRING20(std::string_view(s)) {}  // NOLINT
     STRING20& operator=(std::string_view s) { text_.assign(s.substr(0, kMax)); return *this; }
     STRING20& operator=(const char* s) { return *this = std::string_view(s); }
+    STRING20& operator=(const std::string& s) { return *this = std::string_view(s); }
     const std::string& str() const { return text_; }
     operator std::string_view() const { return text_; }  // NOLINT
     std::size_t length() const { return text_.size(); }

@@ -46,6 +46,7 @@ private:
     void finish(std::deque<int>& out);
     std::string buf_;
     Clock::time_point started_{};
+    bool last_was_cr_ = false;
 };
 
 // Keys from a file descriptor (standard input). Bytes are decoded as they arrive.

@@ -1,0 +1,16 @@
+// The help viewer's main program: the request loop and its dispatch.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grafdoc {
+
+// The first word of a command tail, words being separated by characters with codes up to 32.
+std::string FIRST_WORD(std::string_view command_tail);
+
+// Runs the viewer on the installed console: the title bar, then one request after another
+// (or the single request of the command tail). Returns the exit code, which is always 0.
+int RUN_GRAFDOC(std::string_view command_tail);
+
+}  // namespace grafdoc

@@ -1,0 +1,222 @@
+#include "grafdoc/helpsubs.h"
+
+#include "grafdoc/console.h"
+
+namespace grafdoc {
+
+STRING20 TOPIC;
+STRING20 SUBTOPIC;
+char KEY = 0;
+bool VALID = false;
+char ESC = 27;
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kInsert = 82, kDelete = 83;
+
+char upcase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+platform::Screen& screen() { return console().screen; }
+}  // namespace
+
+void HEADER(std::string_view L) {
+    screen().clear_screen();
+    screen().text_color(1);
+    screen().text_background(15);  // only the low three bits count: light grey
+    const int n = static_cast<int>(L.size());
+    const int left = (80 - n) / 2;
+    const int right = 80 - left - n;
+    console().screen.write(std::string(static_cast<std::size_t>(left), ' '));
+    console().screen.write(L);
+    console().screen.write(std::string(static_cast<std::size_t>(right), ' '));
+    screen().text_color(COLOR1);
+    screen().text_background(BACKGROUND1);
+    screen().set_window(1, 2, 80, 25);
+}
+
+void MORE() {
+    Console& con = console();
+    con.record_break();
+    if (con.plain) return;  // not a terminal: the text runs on without prompts
+    con.suppress_recording(true);
+    con.screen.low_video();
+    con.write("-- more --");
+    con.screen.norm_video();
+    int c = con.read_key();
+    if (c == 0) c = ESC;
+    if (c == ESC) {
+        if (!con.key_waiting()) throw ProgramEnd{0};
+        con.read_key();  // the scan code of an extended key, or a key typed after Esc
+    }
+    con.line_end();
+    con.screen.goto_xy(con.screen.where_x(), con.screen.where_y() - 1);
+    con.suppress_recording(false);
+    con.screen.text_color(COLOR1);
+    con.screen.text_background(BACKGROUND1);
+}
+
+bool PART_OF(STRING20 STRING_A, STRING20 STRING_B, int MIN_LENGTH) {
+    const std::size_t n = STRING_A.length();
+    if (static_cast<int>(n) < MIN_LENGTH) return false;
+    const std::size_t common = std::min(n, STRING_B.length());
+    for (std::size_t i = 0; i < common; ++i)
+        if (upcase(STRING_A[i]) != upcase(STRING_B[i])) return false;
+    return n <= STRING_B.length();
+}
+
+void READLINE(STRING20& LINEOUT) {
+    Console& con = console();
+    platform::Screen& scr = con.screen;
+    LINEOUT.clear();
+    std::string line;
+    const int start_col = scr.where_x();
+    const int start_row = scr.where_y();
+    int cursor_col = start_col;
+    bool insert_mode = false;
+    int first = 0;
+    int second = ' ';
+
+    // An extended key brings its scan code; Esc brings a key typed right after it (as
+    // terminals send Alt+key). Nothing else is read ahead, so typed-ahead keys are kept.
+    auto read_key = [&] {
+        second = ' ';
+        first = con.read_key();
+        if (first == 0) {
+            first = 27;
+            second = con.read_key();
+        } else if (first == 27 && con.key_waiting()) {
+            second = con.read_key();
+        }
+    };
+    auto esc_alone = [&] { return first == 27 && second == ' '; };
+    auto length = [&] { return static_cast<int>(line.size()); };
+    auto redraw = [&](int cursor_after) {
+        scr.goto_xy(start_col, start_row);
+        con.write(line);
+        con.write(" ");
+        scr.goto_xy(cursor_after, start_row);
+    };
+    auto act = [&] {
+        if (first == 27) {
+            switch (second) {
+                case kInsert: insert_mode = !insert_mode; break;
+                case kLeft:
+                    if (cursor_col > start_col) scr.goto_xy(--cursor_col, start_row);
+                    break;
+                case kRight:
+                    if (cursor_col < start_col + length()) scr.goto_xy(++cursor_col, start_row);
+                    break;
+                case kEnd: cursor_col = start_col + length(); scr.goto_xy(cursor_col, start_row); break;
+                case kHome: cursor_col = start_col; scr.goto_xy(cursor_col, start_row); break;
+                case kDelete:
+                    if (cursor_col < start_col + length()) {
+                        line.erase(static_cast<std::size_t>(cursor_col - start_col), 1);
+                        redraw(cursor_col);
+                    }
+                    break;
+                default: break;
+            }
+            return;
+        }
+        if (first == kBackspace) {
+            if (cursor_col > start_col) {
+                line.erase(static_cast<std::size_t>(cursor_col - start_col - 1), 1);
+                redraw(cursor_col - 1);
+                --cursor_col;
+            }
+            return;
+        }
+        const auto index = static_cast<std::size_t>(cursor_col - start_col);
+        const char ch = static_cast<char>(first);
+        // A character typed after the last one of a full line is not taken, and not shown.
+        if (index >= STRING20::kMax) return;
+        con.write(std::string_view(&ch, 1));
+        if (!insert_mode) {
+            if (index < line.size())
+                line[index] = ch;
+            else
+                line.push_back(ch);
+            ++cursor_col;
+        } else {
+            line.insert(index, 1, ch);
+            if (line.size() > STRING20::kMax) line.pop_back();
+            ++cursor_col;
+            con.write(std::string_view(line).substr(index + 1));
+            scr.goto_xy(cursor_col, start_row);
+        }
+    };
+
+    read_key();
+    if (first == kEnter || esc_alone()) return;
+    for (;;) {
+        act();
+        read_key();
+        if (esc_alone()) return;
+        if (first == kEnter) break;
+    }
+    con.line_end();
+    LINEOUT = line;
+}
+
+void CLEAR_WINDOW() { console().clear_window(); }
+
+void WRITE(std::string_view text) { console().write(text); }
+
+void WRITELN(std::string_view text) {
+    console().write(text);
+    console().line_end();
+}
+
+void WRITE_TEXT(std::string_view block) {
+    if (!block.empty() && block.front() == '\n') block.remove_prefix(1);
+    while (!block.empty()) {
+        const std::size_t nl = block.find('\n');
+        if (nl == std::string_view::npos) {
+            WRITE(block);
+            return;
+        }
+        WRITELN(block.substr(0, nl));
+        block.remove_prefix(nl + 1);
+    }
+}
+
+char READKEY() { return static_cast<char>(console().read_key()); }
+
+bool KEYPRESSED() { return console().key_waiting(); }
+
+std::string READ_CONSOLE_LINE() {
+    Console& con = console();
+    if (auto whole = con.keys().read_line()) {
+        con.write(*whole);
+        con.line_end();
+        return *whole;
+    }
+    platform::Screen& scr = con.screen;
+    std::string line;
+    auto erase_last = [&] {
+        line.pop_back();
+        scr.goto_xy(scr.where_x() - 1, scr.where_y());
+        scr.put(' ');
+        scr.goto_xy(scr.where_x() - 1, scr.where_y());
+    };
+    for (;;) {
+        const int k = con.read_key();
+        if (k == 0) {
+            con.read_key();  // extended keys do nothing here
+        } else if (k == kEnter) {
+            con.line_end();
+            return line;
+        } else if (k == kBackspace) {
+            if (!line.empty()) erase_last();
+        } else if (k == 27) {
+            while (!line.empty()) erase_last();
+        } else if (k >= 32 && k != 127 && scr.where_x() < 80) {
+            const char ch = static_cast<char>(k);
+            line.push_back(ch);
+            con.write(std::string_view(&ch, 1));
+        }
+    }
+}
+
+}  // namespace grafdoc

@@ -1,0 +1,122 @@
+// grafdoc: the plotting suite's help viewer.
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "grafdoc/console.h"
+#include "grafdoc/grafdoc.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+
+namespace {
+
+// Writes everything or gives up quietly: a reader that went away (grafdoc | head) is no error.
+class Output {
+public:
+    void write(std::string_view bytes) {
+        while (!broken_ && !bytes.empty()) {
+            const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                broken_ = true;
+                return;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    bool broken_ = false;
+};
+
+class StdinKeys : public grafdoc::KeySource {
+public:
+    int read_key(const std::function<void()>& idle) override { return keyboard_.read_key(idle); }
+    bool key_waiting() override { return keyboard_.key_waiting(); }
+    std::optional<std::string> read_line() override {
+        if (platform::is_terminal(STDIN_FILENO)) return std::nullopt;
+        std::string line;
+        for (;;) {
+            if (!keyboard_.key_waiting() && keyboard_.at_end()) return line;
+            const int k = keyboard_.read_key();
+            if (k == 13) return line;
+            if (k == 0) {
+                keyboard_.read_key();
+                continue;
+            }
+            line.push_back(static_cast<char>(k));
+        }
+    }
+
+private:
+    platform::Keyboard keyboard_{STDIN_FILENO};
+};
+
+// Owns the terminal while the viewer runs: its input mode, the drawn frames, and what is
+// left behind at the end.
+class TerminalScreen {
+public:
+    TerminalScreen() {
+        platform::set_output_reset(std::string(platform::terminal_reset_sequence()) + "\r\n");
+        platform::install_signal_handlers();
+        mode_.emplace(platform::InputMode::Raw);
+        platform::terminal_size(rows_, cols_);
+        out_.write("\x1b[2J");
+    }
+    ~TerminalScreen() {
+        // The screen keeps what it shows; the shell's prompt goes below it.
+        std::string tail(platform::terminal_reset_sequence());
+        tail += "\x1b[" + std::to_string(std::min(rows_, platform::kScreenRows)) + ";1H\r\n";
+        out_.write(tail);
+        mode_.reset();
+    }
+    void present(const platform::Screen& screen) {
+        int rows = 0, cols = 0;
+        platform::terminal_size(rows, cols);
+        if (rows != rows_ || cols != cols_) {
+            rows_ = rows;
+            cols_ = cols;
+            out_.write("\x1b[0m\x1b[2J");
+        }
+        out_.write(platform::render(screen, rows_, cols_));
+    }
+
+private:
+    std::optional<platform::TerminalMode> mode_;
+    Output out_;
+    int rows_ = 25, cols_ = 80;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+
+    StdinKeys keys;
+    grafdoc::Console console(keys);
+    grafdoc::ConsoleScope scope(console);
+
+    if (!platform::is_terminal(STDOUT_FILENO)) {
+        // Not a terminal: the topic text as plain lines, without frames or prompts at breaks.
+        platform::install_signal_handlers();
+        Output out;
+        console.plain = [&out](std::string_view text) { out.write(text); };
+        return grafdoc::RUN_GRAFDOC(tail);
+    }
+
+    int code = 0;
+    {
+        TerminalScreen terminal;
+        console.present = [&terminal](const platform::Screen& s) { terminal.present(s); };
+        code = grafdoc::RUN_GRAFDOC(tail);
+        terminal.present(console.screen);
+    }
+    return code;
+}

@@ -1,0 +1,195 @@
+#include "platform/keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+namespace {
+constexpr unsigned char kEsc = 27;
+
+void push_extended(std::deque<int>& out, int scan) {
+    out.push_back(0);
+    out.push_back(scan);
+}
+
+// Final byte of "ESC [ A" style and "ESC O A" style sequences.
+int scan_of_letter(char c) {
+    switch (c) {
+        case 'A': return scan::Up;
+        case 'B': return scan::Down;
+        case 'C': return scan::Right;
+        case 'D': return scan::Left;
+        case 'H': return scan::Home;
+        case 'F': return scan::End;
+        case 'P': return scan::F1;
+        case 'Q': return scan::F1 + 1;
+        case 'R': return scan::F1 + 2;
+        case 'S': return scan::F1 + 3;
+        default: return -1;
+    }
+}
+
+// "ESC [ n ~" as xterm, tmux and the Linux console send them.
+int scan_of_tilde(int n) {
+    switch (n) {
+        case 1: case 7: return scan::Home;
+        case 2: return scan::Insert;
+        case 3: return scan::Delete;
+        case 4: case 8: return scan::End;
+        case 5: return scan::PageUp;
+        case 6: return scan::PageDown;
+        case 11: case 12: case 13: case 14: case 15: return scan::F1 + (n - 11);
+        case 17: case 18: case 19: case 20: case 21: return scan::F1 + 5 + (n - 17);
+        case 23: return scan::F11;
+        case 24: return scan::F12;
+        default: return -1;
+    }
+}
+
+bool is_csi_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+}  // namespace
+
+void KeyDecoder::finish(std::deque<int>& out) {
+    // buf_ holds a complete sequence: ESC '[' params final, or ESC 'O' final.
+    const char kind = buf_[1];
+    const char final = buf_.back();
+    int scan = -1;
+    if (kind == 'O') {
+        scan = scan_of_letter(final);
+    } else if (buf_.size() == 4 && buf_[2] == '[') {
+        // Linux console F1..F5: ESC [ [ A..E
+        if (final >= 'A' && final <= 'E') scan = scan::F1 + (final - 'A');
+    } else if (final == '~') {
+        // First parameter only; modifiers (";5") are ignored.
+        int n = 0;
+        for (std::size_t i = 2; i < buf_.size() && buf_[i] >= '0' && buf_[i] <= '9'; ++i) n = n * 10 + (buf_[i] - '0');
+        scan = scan_of_tilde(n);
+    } else {
+        scan = scan_of_letter(final);
+    }
+    if (scan >= 0) push_extended(out, scan);
+    buf_.clear();
+}
+
+void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>& out) {
+    if (!buf_.empty()) {
+        if (buf_.size() == 1) {  // after ESC
+            if (byte == '[' || byte == 'O') {
+                buf_.push_back(static_cast<char>(byte));
+                return;
+            }
+            // Esc followed by another key (Alt+key, or Esc typed just before it): two keys.
+            buf_.clear();
+            out.push_back(kEsc);
+            feed(byte, now, out);
+            return;
+        }
+        if (buf_[1] == 'O') {
+            buf_.push_back(static_cast<char>(byte));
+            finish(out);
+            return;
+        }
+        // CSI: parameters and intermediates until a final byte. "ESC [ [" waits for one more.
+        buf_.push_back(static_cast<char>(byte));
+        if (buf_.size() == 3 && byte == '[') return;
+        if (is_csi_final(byte) && !(buf_.size() == 3 && byte == '[')) finish(out);
+        else if (buf_.size() > 16) buf_.clear();  // not a key we know; drop it
+        return;
+    }
+    switch (byte) {
+        case kEsc:
+            buf_.assign(1, static_cast<char>(byte));
+            started_ = now;
+            break;
+        case '\r':
+            out.push_back(13);
+            last_was_cr_ = true;
+            return;
+        case '\n':
+            // A line end from a pipe or file is Enter; the LF of a CR LF pair is not a second one.
+            if (!last_was_cr_) out.push_back(13);
+            last_was_cr_ = false;
+            return;
+        case 127:
+        case 8:
+            out.push_back(8);
+            break;
+        default:
+            out.push_back(byte);
+            break;
+    }
+    last_was_cr_ = false;
+}
+
+void KeyDecoder::timeout(Clock::time_point now, std::deque<int>& out, bool force) {
+    if (buf_.empty()) return;
+    if (!force && now < deadline()) return;
+    if (buf_.size() == 1) out.push_back(kEsc);
+    buf_.clear();
+}
+
+bool Keyboard::fill(int timeout_ms) {
+    pollfd p{fd_, POLLIN, 0};
+    const int r = poll(&p, 1, timeout_ms);
+    const auto now = KeyDecoder::Clock::now();
+    if (r > 0) {
+        unsigned char buf[256];
+        const ssize_t n = read(fd_, buf, sizeof buf);
+        if (n > 0) {
+            for (ssize_t i = 0; i < n; ++i) decoder_.feed(buf[i], now, keys_);
+            return true;
+        }
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            eof_ = true;
+            decoder_.timeout(now, keys_, true);
+        }
+        return false;
+    }
+    decoder_.timeout(now, keys_);
+    return false;
+}
+
+int Keyboard::read_key(const std::function<void()>& idle) {
+    bool drawn = false;
+    while (keys_.empty()) {
+        if (eof_) return kEsc;
+        if (!decoder_.pending() && (!drawn || resize_pending())) {
+            if (idle) idle();
+            drawn = true;
+        }
+        int wait = -1;
+        if (decoder_.pending()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() -
+                                                                                    KeyDecoder::Clock::now());
+            wait = static_cast<int>(std::max<long long>(0, left.count()));
+        }
+        fill(wait);
+        if (resize_pending() && idle) idle();
+    }
+    const int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+bool Keyboard::key_waiting() {
+    if (!keys_.empty()) return true;
+    if (eof_) return false;
+    while (fill(0)) {
+    }
+    if (keys_.empty() && decoder_.pending()) {
+        // Half a sequence: wait for the rest, or for the timeout that makes it a lone Esc.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() -
+                                                                                KeyDecoder::Clock::now());
+        fill(static_cast<int>(std::max<long long>(0, left.count())));
+        if (decoder_.pending()) decoder_.timeout(KeyDecoder::Clock::now() + KeyDecoder::kEscTimeout, keys_);
+    }
+    return !keys_.empty();
+}
+
+}  // namespace platform
