@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <system_error>
 
-namespace datasubs {
-
 namespace {
 
 constexpr bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
@@ -183,5 +181,3 @@ int SKIP_NUMBER(std::string_view& LINE)
     if (!CUT_TOKEN(LINE, token)) return 1;
     return CONVERT_TOKEN(token, nullptr);
 }
-
-}  // namespace datasubs

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-namespace datasubs {
-
 // What NEXT_NUMBER returns with a non-zero error code: an 8-byte value with every bit set
 // (a NaN). Callers must look at the error code, never at this value.
 double INVALID_NUMBER();
@@ -24,5 +22,3 @@ double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE);
 // counting passes over a table call it for every number of every row, so it avoids the exact
 // decimal-to-binary conversion unless the value may lie beyond what a double holds.
 int SKIP_NUMBER(std::string_view& LINE);
-
-}  // namespace datasubs

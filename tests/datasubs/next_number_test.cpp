@@ -8,10 +8,6 @@
 
 namespace {
 
-using datasubs::IS_INVALID_NUMBER;
-using datasubs::NEXT_NUMBER;
-using datasubs::SKIP_NUMBER;
-
 // One call's outcome: a value, or an error at a position of the repaired token.
 struct Call {
     double value;

@@ -1,0 +1,151 @@
+#include "col2curv/table_input.h"
+
+#include "datasubs/datasubs.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// One read() brings this much; the passes re-read the whole table many times.
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr char kCtrlZ = '\x1a';
+
+int ERROR_CODE_OF(int error, bool opening)
+{
+    switch (error) {
+    case ENOENT: return ERR_FILE_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return ERR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return ERR_ACCESS_DENIED;
+    default: return opening ? ERR_ACCESS_DENIED : ERR_DISK_READ;
+    }
+}
+
+}  // namespace
+
+TABLE_INPUT::~TABLE_INPUT()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TABLE_INPUT::FAIL(int error, const std::string& where) const
+{
+    RUN_ERROR(ERROR_CODE_OF(error, fd_ < 0), where);
+}
+
+void TABLE_INPUT::OPEN(const std::string& name)
+{
+    CLOSE();
+    name_ = name;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FAIL(errno, name_);
+    fd_ = fd;
+    block_.resize(kBlockSize);
+    pos_ = end_ = 0;
+    eof_ = false;
+    lf_may_follow_ = false;
+    line_number_ = 0;
+}
+
+void TABLE_INPUT::REWIND()
+{
+    // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
+    if (::lseek(fd_, 0, SEEK_SET) < 0) RUN_ERROR(ERR_DISK_READ, name_);
+    pos_ = end_ = 0;
+    eof_ = false;
+    lf_may_follow_ = false;
+    line_number_ = 0;
+}
+
+void TABLE_INPUT::CLOSE()
+{
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd);  // nothing was written: a failing close of an input loses nothing
+}
+
+bool TABLE_INPUT::FILL()
+{
+    if (pos_ < end_) return true;
+    if (eof_) return false;
+    for (;;) {
+        const ssize_t n = ::read(fd_, block_.data(), block_.size());
+        if (n > 0) {
+            pos_ = 0;
+            end_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n == 0) {
+            pos_ = end_ = 0;
+            eof_ = true;
+            return false;
+        }
+        if (errno != EINTR) FAIL(errno, WHERE());
+    }
+}
+
+bool TABLE_INPUT::AT_END()
+{
+    if (!FILL()) return true;
+    if (lf_may_follow_) {
+        lf_may_follow_ = false;
+        if (block_[pos_] == '\n') {
+            ++pos_;
+            if (!FILL()) return true;
+        }
+    }
+    return block_[pos_] == kCtrlZ;
+}
+
+std::string_view TABLE_INPUT::READ_LINE()
+{
+    if (AT_END()) {
+        // Past the end the file gives only empty lines; a Ctrl-Z stays where it is.
+        ++line_number_;
+        return {};
+    }
+    ++line_number_;
+    long_line_.clear();
+    bool spans_blocks = false;
+    for (;;) {
+        const char* const data = block_.data();
+        std::size_t i = pos_;
+        // Most bytes of a table are above Ctrl-Z; only those at or below need a closer look.
+        while (i < end_) {
+            const char c = data[i];
+            if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
+                (c == '\r' || c == '\n' || c == kCtrlZ))
+                break;
+            ++i;
+        }
+        if (i < end_) {
+            const char c = data[i];
+            std::string_view line(data + pos_, i - pos_);
+            if (spans_blocks) {
+                long_line_.append(line);
+                line = long_line_;
+            }
+            pos_ = c == kCtrlZ ? i : i + 1;  // the Ctrl-Z stays: it ends the file for AT_END
+            if (c == '\r') {
+                if (pos_ < end_) {
+                    if (data[pos_] == '\n') ++pos_;
+                } else {
+                    lf_may_follow_ = true;  // decided when the next block is there
+                }
+            }
+            return line;
+        }
+        long_line_.append(data + pos_, end_ - pos_);
+        spans_blocks = true;
+        pos_ = end_;
+        if (!FILL()) return long_line_;
+    }
+}
+
+std::string TABLE_INPUT::WHERE() const { return name_ + " line " + std::to_string(line_number_); }

@@ -1,0 +1,47 @@
+// The table being converted, read line by line in large blocks, as often as the passes need.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lines end at CR, CR LF or LF and are returned whole whatever their length; a Ctrl-Z ends the
+// file. Memory holds one block and the longest line met so far, never the table. Open, read and
+// rewind failures throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
+class TABLE_INPUT {
+public:
+    TABLE_INPUT() = default;
+    ~TABLE_INPUT();
+    TABLE_INPUT(const TABLE_INPUT&) = delete;
+    TABLE_INPUT& operator=(const TABLE_INPUT&) = delete;
+
+    void OPEN(const std::string& name);
+    void REWIND();
+    void CLOSE();
+
+    // The next line without its line end; at the end of the input an empty line. The view
+    // stays valid until the next call of READ_LINE, AT_END or REWIND.
+    std::string_view READ_LINE();
+    // True when nothing but a Ctrl-Z or nothing at all is left. A pass reads a line first and
+    // asks afterwards, so an empty input still gives one empty line.
+    bool AT_END();
+
+    // "<name> line <n>" for the run-time error report.
+    std::string WHERE() const;
+
+private:
+    // Makes at least one byte available unless the file is at its end; false at the end.
+    bool FILL();
+    [[noreturn]] void FAIL(int error, const std::string& where) const;
+
+    int fd_ = -1;
+    std::string name_;
+    std::vector<char> block_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool lf_may_follow_ = false;  // the last line ended with CR; an LF next belongs to it
+    std::string long_line_;       // a line that did not fit in what was left of the block
+    std::int64_t line_number_ = 0;
+};
