@@ -8,8 +8,7 @@ namespace grafdoc::test {
 // they start uncleared; Arrows and Slides open their second page with a blank line.
 std::vector<TopicPages> utility_pages() {
     return {
-        {"Inscribe", HELP_INSCRIBE,
-         {{21, true, "Inscribe:"}, {2, false}}},
+        {"Inscribe", HELP_INSCRIBE, {{21, true, "Inscribe:"}, {2, false}}},
         {"Metrics", HELP_METRICS, {{22, true, "Metrics:"}, {21, false}}},
         {"NumList", HELP_NUMLIST, {{11, true, "NumList:"}}},
         {"JoinDat", HELP_JOINDAT, {{10, true, "JoinDat:"}}},
