@@ -90,7 +90,7 @@ GRAF /ASF
 The /ASF option makes GRAF use an axis specification file (ASF), which states
 exactly how an axis is numbered and where its tic marks and grid lines go.
 An ASF is more complicated than the normal axis information of the header
-files, but it is also far more flexible: any numbering system may be used,
+files, but it is also more flexible: any numbering system may be used,
 and the axis may even be marked with labels that are not numbers at all; the
 x axis could be marked by month, for example. The name of the ASF follows
 the option on the command line. For the content and format of the file, see
