@@ -99,6 +99,8 @@ std::istream& CONSOLE_IN();
 std::ostream& CONSOLE_OUT();
 // Writes text and a line end to the console.
 void WRITE_CONSOLE_LINE(std::string_view text);
+// Clears the screen when the console is a terminal; otherwise does nothing.
+void CLEAR_CONSOLE_SCREEN();
 
 // Longest short string; longer file names, text lines and titles are cut.
 inline constexpr std::size_t SHORT_STRING_MAX = 255;
@@ -178,6 +180,9 @@ public:
     // the run of characters above the blank, and drops the rest of its line.
     // False at end of file.
     bool READ_TOKEN(std::string_view& token);
+    // True when the last token ran into the cut of an overlong line, so that
+    // it may have lost characters.
+    bool TOKEN_CUT() const;
 
     // Number of the line last returned (counted from 1), 0 before the first.
     std::int64_t LINE_NUMBER() const;
@@ -209,6 +214,7 @@ public:
     void WRITE_INT_LINE(std::int64_t value);
     // False (nothing written) when FORMAT_REAL17 refuses the value.
     bool WRITE_REAL17_LINE(double value);
+    // Throws std::invalid_argument for a value that is not finite.
     void WRITE_REAL23_LINE(double value);
 
 private:

@@ -1,0 +1,100 @@
+// File names and integers from the command line or the console; default
+// extension; existence test.
+#include "datasubs/datasubs.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// One console line without its line end; false at the end of input. A line
+// typed into a DOS-style file still ends in CR, which is no part of it.
+bool READ_CONSOLE_LINE(std::string& line) {
+    if (!std::getline(CONSOLE_IN(), line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// Without this the prompt loops would ask again for ever once input is gone.
+[[noreturn]] void END_OF_CONSOLE_INPUT(std::string_view what) {
+    CONSOLE_OUT() << '\n';
+    WRITE_CONSOLE_LINE("No " + std::string(what) + " was entered (end of input).  Program halted.");
+    HALT(1);
+}
+
+bool IS_BLANK(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+// Names are kept whole rather than cut to 255 characters: a cut path names a
+// different file, and the output would then be created where nobody asked.
+void GET_FILE_NAME(int k, std::string_view prompt, std::string& name) {
+    if (PARAM_COUNT() >= k) {
+        name = PARAM_STR(k);
+        return;
+    }
+    CONSOLE_OUT() << prompt << std::flush;
+    if (!READ_CONSOLE_LINE(name)) END_OF_CONSOLE_INPUT("file name");
+}
+
+void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value) {
+    if (PARAM_COUNT() >= k) {
+        const std::string param = PARAM_STR(k);
+        std::size_t i = 0;
+        while (i < param.size() && IS_BLANK(param[i])) ++i;
+        if (!PARSE_INT16(std::string_view(param).substr(i), value)) {
+            value = 0;
+            char number[8];
+            std::snprintf(number, sizeof number, "%2d", k);
+            WRITE_CONSOLE_LINE(std::string("Warning!  Error in command line parameter ") + number);
+        }
+        return;
+    }
+    for (;;) {
+        CONSOLE_OUT() << prompt << std::flush;
+        // Like a number field, the entry may come after empty lines; the rest
+        // of the line that holds it is dropped.
+        std::string line;
+        std::string_view token;
+        while (token.empty()) {
+            if (!READ_CONSOLE_LINE(line)) END_OF_CONSOLE_INPUT("number");
+            std::size_t i = 0;
+            while (i < line.size() && IS_BLANK(line[i])) ++i;
+            std::size_t j = i;
+            while (j < line.size() && !IS_BLANK(line[j])) ++j;
+            token = std::string_view(line).substr(i, j - i);
+        }
+        if (PARSE_INT16(token, value)) return;
+        WRITE_CONSOLE_LINE("*** Error in entry; try again ***");
+    }
+}
+
+void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
+    bool has_ext = !name.empty() && name.back() == '.';
+    for (std::size_t i = 0; !has_ext && i + 1 < name.size(); ++i) {
+        has_ext = name[i] == '.' && name[i + 1] != '.';
+    }
+    if (has_ext) return;
+    if (ext.empty() || ext.front() != '.') name += '.';
+    name += ext;
+}
+
+// A name is missing only when its directory exists and holds no entry of that
+// name. When the directory part itself cannot be searched the name counts as
+// present, so that the open reports the real cause (path not found, access
+// denied) instead of a misleading "does not exist".
+bool FILE_EXISTS(const std::string& name) {
+    if (name.empty()) return false;
+    struct stat st {};
+    if (lstat(name.c_str(), &st) == 0) return true;
+    if (errno != ENOENT) return true;
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
+    struct stat dir_st {};
+    return !(stat(dir.c_str(), &dir_st) == 0 && S_ISDIR(dir_st.st_mode));
+}

@@ -1,0 +1,80 @@
+// Program end, the run-time error report, the command line and the console.
+#include "datasubs/datasubs.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <utility>
+
+namespace {
+
+std::vector<std::string> g_params;
+std::istream* g_console_in = &std::cin;
+std::ostream* g_console_out = &std::cout;
+
+}  // namespace
+
+RUNTIME_ERROR::RUNTIME_ERROR(int code, std::string location)
+    : PROGRAM_HALT(code),
+      location_(std::move(location)),
+      report_("Runtime error " + std::to_string(code) + " at " + location_ + ".") {}
+
+void HALT(int exit_code) {
+    CONSOLE_OUT().flush();
+    throw PROGRAM_HALT(exit_code);
+}
+
+void RUN_ERROR(int code, std::string_view location) { throw RUNTIME_ERROR(code, std::string(location)); }
+
+int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>& body) {
+    std::vector<std::string> params;
+    for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
+    SET_PARAMS(std::move(params));
+
+    int exit_code = 0;
+    try {
+        body();
+    } catch (const RUNTIME_ERROR& error) {
+        WRITE_CONSOLE_LINE(error.REPORT());
+        exit_code = error.CODE();
+    } catch (const PROGRAM_HALT& halt) {
+        exit_code = halt.EXIT_CODE();
+    } catch (const std::exception& error) {
+        // Out of memory and the like: still a sentence and a failing exit code.
+        WRITE_CONSOLE_LINE(std::string("Program halted: ") + error.what());
+        exit_code = 1;
+    }
+    CONSOLE_OUT().flush();
+    return exit_code;
+}
+
+void SET_PARAMS(std::vector<std::string> params) { g_params = std::move(params); }
+
+int PARAM_COUNT() { return static_cast<int>(g_params.size()); }
+
+std::string PARAM_STR(int k) {
+    if (k < 1 || k > PARAM_COUNT()) return {};
+    return g_params[static_cast<std::size_t>(k - 1)];
+}
+
+void SET_CONSOLE(std::istream& in, std::ostream& out) {
+    g_console_in = &in;
+    g_console_out = &out;
+}
+
+void RESET_CONSOLE() {
+    g_console_in = &std::cin;
+    g_console_out = &std::cout;
+}
+
+std::istream& CONSOLE_IN() { return *g_console_in; }
+
+std::ostream& CONSOLE_OUT() { return *g_console_out; }
+
+void WRITE_CONSOLE_LINE(std::string_view text) { CONSOLE_OUT() << text << '\n'; }
+
+void CLEAR_CONSOLE_SCREEN() {
+    // Only a real terminal gets the escape sequence; a log or a pipe would
+    // just collect two stray control codes.
+    if (g_console_out == &std::cout && isatty(STDOUT_FILENO) == 1) CONSOLE_OUT() << "\x1b[H\x1b[2J" << std::flush;
+}

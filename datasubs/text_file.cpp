@@ -1,0 +1,387 @@
+// Buffered text files and the field readers of the data format.
+//
+// Data files run to gigabytes, so both directions move large blocks through
+// one fixed buffer and split lines in place: memory stays constant and the
+// time goes into number conversion rather than system calls.
+#include "datasubs/datasubs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 20;
+constexpr std::size_t OUTPUT_BLOCK = std::size_t{1} << 20;
+constexpr char CTRL_Z = '\x1a';
+
+bool DIRECTORY_PART_EXISTS(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return true;
+    const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The DOS codes that users of these tools know from their reports.
+int OPEN_ERROR_CODE(int err, const std::string& name) {
+    switch (err) {
+    case ENOENT:
+        return DIRECTORY_PART_EXISTS(name) ? ERR_FILE_NOT_FOUND : ERR_PATH_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return ERR_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE:
+        return 4;  // too many open files
+    default:
+        return ERR_ACCESS_DENIED;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TEXT_INPUT
+// ---------------------------------------------------------------------------
+
+struct TEXT_INPUT::IMPL {
+    std::string name;
+    int fd = -1;
+    std::vector<char> buf;
+    std::size_t pos = 0;
+    std::size_t end = 0;
+    bool at_eof = false;       // nothing more to read: end of the file or a Ctrl-Z
+    bool after_cr = false;     // the last line ended in CR; an LF next belongs to it
+    bool skip_rest = false;    // the last line was cut; its remainder is still unread
+    bool token_cut = false;    // the last token ran into the cut of an overlong line
+    bool line_cut = false;
+    std::int64_t line = 0;
+
+    void RESET() {
+        pos = end = 0;
+        at_eof = after_cr = skip_rest = token_cut = line_cut = false;
+        line = 0;
+    }
+
+    // Moves the unread bytes to the front and reads one more block behind them.
+    void FILL() {
+        if (pos > 0) {
+            std::memmove(buf.data(), buf.data() + pos, end - pos);
+            end -= pos;
+            pos = 0;
+        }
+        if (at_eof || end == buf.size()) return;
+        ssize_t got = 0;
+        do {
+            got = ::read(fd, buf.data() + end, buf.size() - end);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) RUN_ERROR(ERR_DISK_READ, name + " line " + std::to_string(line));
+        if (got == 0) {
+            at_eof = true;
+            return;
+        }
+        const auto fresh = static_cast<std::size_t>(got);
+        if (const void* z = std::memchr(buf.data() + end, CTRL_Z, fresh)) {
+            end = static_cast<std::size_t>(static_cast<const char*>(z) - buf.data());
+            at_eof = true;
+        } else {
+            end += fresh;
+        }
+    }
+
+    // True when a byte is available at pos.
+    bool HAVE_BYTE() {
+        if (pos < end) return true;
+        FILL();
+        return pos < end;
+    }
+
+    // Finishes what the previous line left: its LF after a CR, or the part
+    // of an overlong line beyond the cut.
+    void SETTLE() {
+        while (skip_rest) {
+            if (!HAVE_BYTE()) {
+                skip_rest = false;
+                break;
+            }
+            while (pos < end && buf[pos] != '\r' && buf[pos] != '\n') ++pos;
+            if (pos < end) {
+                after_cr = buf[pos] == '\r';
+                ++pos;
+                skip_rest = false;
+            }
+        }
+        if (after_cr) {
+            after_cr = false;
+            if (HAVE_BYTE() && buf[pos] == '\n') ++pos;
+        }
+    }
+};
+
+TEXT_INPUT::TEXT_INPUT() : impl_(std::make_unique<IMPL>()) {}
+
+TEXT_INPUT::~TEXT_INPUT() {
+    if (impl_->fd >= 0) ::close(impl_->fd);
+}
+
+void TEXT_INPUT::OPEN(const std::string& name) {
+    CLOSE();
+    impl_->name = name;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RUN_ERROR(OPEN_ERROR_CODE(errno, name), name);
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        RUN_ERROR(ERR_ACCESS_DENIED, name);
+    }
+    impl_->fd = fd;
+    impl_->buf.resize(INPUT_BLOCK);
+    impl_->RESET();
+}
+
+void TEXT_INPUT::REWIND() {
+    if (impl_->fd < 0) return;
+    if (::lseek(impl_->fd, 0, SEEK_SET) < 0) RUN_ERROR(ERR_DISK_READ, impl_->name);
+    impl_->RESET();
+}
+
+void TEXT_INPUT::CLOSE() {
+    if (impl_->fd >= 0) ::close(impl_->fd);
+    impl_->fd = -1;
+    impl_->RESET();
+}
+
+bool TEXT_INPUT::IS_OPEN() const { return impl_->fd >= 0; }
+
+const std::string& TEXT_INPUT::NAME() const { return impl_->name; }
+
+bool TEXT_INPUT::READ_LINE(std::string_view& line) {
+    IMPL& f = *impl_;
+    if (f.fd < 0) return false;
+    f.SETTLE();
+    f.line_cut = false;
+    std::size_t scanned = 0;
+    for (;;) {
+        std::size_t i = f.pos + scanned;
+        while (i < f.end && f.buf[i] != '\r' && f.buf[i] != '\n') ++i;
+        if (i < f.end) {
+            line = std::string_view(f.buf.data() + f.pos, i - f.pos);
+            f.after_cr = f.buf[i] == '\r';
+            f.pos = i + 1;
+            ++f.line;
+            return true;
+        }
+        if (f.at_eof) {
+            if (f.pos == f.end) return false;
+            line = std::string_view(f.buf.data() + f.pos, f.end - f.pos);
+            f.pos = f.end;
+            ++f.line;
+            return true;
+        }
+        if (f.pos == 0 && f.end == f.buf.size()) {
+            // A line longer than the whole buffer: hand out what fits.
+            line = std::string_view(f.buf.data(), f.end);
+            f.pos = f.end;
+            f.skip_rest = true;
+            f.line_cut = true;
+            ++f.line;
+            return true;
+        }
+        scanned = f.end - f.pos;
+        f.FILL();
+    }
+}
+
+bool TEXT_INPUT::READ_TOKEN(std::string_view& token) {
+    std::string_view line;
+    while (READ_LINE(line)) {
+        std::size_t i = 0;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+        if (i == line.size()) continue;
+        std::size_t j = i;
+        while (j < line.size() && static_cast<unsigned char>(line[j]) > ' ') ++j;
+        token = line.substr(i, j - i);
+        impl_->token_cut = impl_->line_cut && j == line.size();
+        return true;
+    }
+    token = {};
+    impl_->token_cut = false;
+    return false;
+}
+
+bool TEXT_INPUT::TOKEN_CUT() const { return impl_->token_cut; }
+
+std::int64_t TEXT_INPUT::LINE_NUMBER() const { return impl_->line; }
+
+std::string TEXT_INPUT::WHERE() const { return impl_->name + " line " + std::to_string(impl_->line); }
+
+// ---------------------------------------------------------------------------
+// TEXT_OUTPUT
+// ---------------------------------------------------------------------------
+
+struct TEXT_OUTPUT::IMPL {
+    std::string name;
+    int fd = -1;
+    std::vector<char> buf;
+    std::size_t used = 0;
+
+    void WRITE_ALL(const char* data, std::size_t size) {
+        while (size > 0) {
+            const ssize_t put = ::write(fd, data, size);
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                RUN_ERROR(ERR_DISK_WRITE, name);
+            }
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        }
+    }
+
+    void FLUSH() {
+        const std::size_t size = used;
+        used = 0;  // a failed write must not be retried from the destructor
+        WRITE_ALL(buf.data(), size);
+    }
+
+    // Room for n more bytes in the buffer.
+    char* RESERVE(std::size_t n) {
+        if (buf.size() - used < n) FLUSH();
+        return buf.data() + used;
+    }
+};
+
+TEXT_OUTPUT::TEXT_OUTPUT() : impl_(std::make_unique<IMPL>()) {}
+
+// Reached on the way out of a failed run: keep what was written, but report
+// nothing, since a report is already on its way.
+TEXT_OUTPUT::~TEXT_OUTPUT() {
+    if (impl_->fd < 0) return;
+    try {
+        impl_->FLUSH();
+    } catch (const RUNTIME_ERROR&) {
+    }
+    ::close(impl_->fd);
+}
+
+void TEXT_OUTPUT::CREATE(const std::string& name) {
+    if (impl_->fd >= 0) CLOSE();
+    impl_->name = name;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) RUN_ERROR(OPEN_ERROR_CODE(errno, name), name);
+    impl_->fd = fd;
+    impl_->buf.resize(OUTPUT_BLOCK);
+    impl_->used = 0;
+}
+
+void TEXT_OUTPUT::CLOSE() {
+    if (impl_->fd < 0) return;
+    const int fd = impl_->fd;
+    try {
+        impl_->FLUSH();
+    } catch (const RUNTIME_ERROR&) {
+        impl_->fd = -1;
+        ::close(fd);
+        throw;
+    }
+    impl_->fd = -1;
+    if (::close(fd) != 0 && errno != EINTR) RUN_ERROR(ERR_DISK_WRITE, impl_->name);
+}
+
+bool TEXT_OUTPUT::IS_OPEN() const { return impl_->fd >= 0; }
+
+const std::string& TEXT_OUTPUT::NAME() const { return impl_->name; }
+
+void TEXT_OUTPUT::WRITE_LINE(std::string_view text) {
+    IMPL& f = *impl_;
+    if (text.size() + 2 > f.buf.size()) {
+        f.FLUSH();
+        f.WRITE_ALL(text.data(), text.size());
+        f.WRITE_ALL("\r\n", 2);
+        return;
+    }
+    char* o = f.RESERVE(text.size() + 2);
+    std::memcpy(o, text.data(), text.size());
+    o[text.size()] = '\r';
+    o[text.size() + 1] = '\n';
+    f.used += text.size() + 2;
+}
+
+void TEXT_OUTPUT::WRITE_INT_LINE(std::int64_t value) {
+    IMPL& f = *impl_;
+    char* o = f.RESERVE(24);
+    const auto r = std::to_chars(o, o + 22, value);
+    r.ptr[0] = '\r';
+    r.ptr[1] = '\n';
+    f.used += static_cast<std::size_t>(r.ptr - o) + 2;
+}
+
+bool TEXT_OUTPUT::WRITE_REAL17_LINE(double value) {
+    IMPL& f = *impl_;
+    char* o = f.RESERVE(REAL17_WIDTH + 2);
+    if (!FORMAT_REAL17(value, o)) return false;
+    o[REAL17_WIDTH] = '\r';
+    o[REAL17_WIDTH + 1] = '\n';
+    f.used += REAL17_WIDTH + 2;
+    return true;
+}
+
+void TEXT_OUTPUT::WRITE_REAL23_LINE(double value) {
+    IMPL& f = *impl_;
+    char* o = f.RESERVE(REAL23_WIDTH + 2);
+    if (!FORMAT_REAL23(value, o)) throw std::invalid_argument("a value that is not finite cannot be written");
+    o[REAL23_WIDTH] = '\r';
+    o[REAL23_WIDTH + 1] = '\n';
+    f.used += REAL23_WIDTH + 2;
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+// ---------------------------------------------------------------------------
+
+namespace {
+
+template <typename T, typename PARSE>
+FIELD_STATUS READ_NUMBER(TEXT_INPUT& file, T& value, PARSE parse) {
+    std::string_view token;
+    if (!file.READ_TOKEN(token)) {
+        value = 0;
+        return FIELD_STATUS::END_OF_FILE;
+    }
+    // A token that runs into the cut of an overlong line may be missing digits.
+    if (file.TOKEN_CUT() || !parse(token, value)) {
+        value = 0;
+        return FIELD_STATUS::MALFORMED;
+    }
+    return FIELD_STATUS::OK;
+}
+
+}  // namespace
+
+FIELD_STATUS READ_INT_FIELD(TEXT_INPUT& file, std::int32_t& value) {
+    return READ_NUMBER(file, value, [](std::string_view t, std::int32_t& v) { return PARSE_INT32(t, v); });
+}
+
+FIELD_STATUS READ_INT16_FIELD(TEXT_INPUT& file, std::int16_t& value) {
+    return READ_NUMBER(file, value, [](std::string_view t, std::int16_t& v) { return PARSE_INT16(t, v); });
+}
+
+FIELD_STATUS READ_REAL_FIELD(TEXT_INPUT& file, double& value) {
+    return READ_NUMBER(file, value, [](std::string_view t, double& v) { return PARSE_REAL(t, v); });
+}
+
+bool READ_TEXT_FIELD(TEXT_INPUT& file, std::string& text) {
+    std::string_view line;
+    if (!file.READ_LINE(line)) {
+        text.clear();
+        return false;
+    }
+    text.assign(line.substr(0, SHORT_STRING_MAX));
+    return true;
+}
