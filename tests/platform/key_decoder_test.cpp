@@ -1,0 +1,100 @@
+// The key decoder as a table of bytes -> DOS key codes, with time injected.
+#include <gtest/gtest.h>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+namespace {
+
+using Clock = KeyDecoder::Clock;
+using std::chrono::milliseconds;
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::vector<int> keys;
+};
+
+std::vector<int> decode(const std::string& bytes, milliseconds gap = milliseconds(0)) {
+    KeyDecoder d;
+    std::deque<int> out;
+    Clock::time_point t{};
+    for (unsigned char b : bytes) {
+        d.timeout(t, out);
+        d.feed(b, t, out);
+        t += gap;
+    }
+    d.timeout(t + milliseconds(1000), out);
+    return {out.begin(), out.end()};
+}
+
+TEST(KeyDecoder, SequencesBecomeExtendedKeys) {
+    const DecodeCase cases[] = {
+        {"up", "\x1b[A", {0, scan::Up}},
+        {"down", "\x1b[B", {0, scan::Down}},
+        {"right", "\x1b[C", {0, scan::Right}},
+        {"left", "\x1b[D", {0, scan::Left}},
+        {"home csi", "\x1b[H", {0, scan::Home}},
+        {"end csi", "\x1b[F", {0, scan::End}},
+        {"home ss3", "\x1bOH", {0, scan::Home}},
+        {"end ss3", "\x1bOF", {0, scan::End}},
+        {"left ss3", "\x1bOD", {0, scan::Left}},
+        {"home tmux", "\x1b[1~", {0, scan::Home}},
+        {"insert", "\x1b[2~", {0, scan::Insert}},
+        {"delete", "\x1b[3~", {0, scan::Delete}},
+        {"end tmux", "\x1b[4~", {0, scan::End}},
+        {"page up", "\x1b[5~", {0, scan::PageUp}},
+        {"page down", "\x1b[6~", {0, scan::PageDown}},
+        {"home rxvt", "\x1b[7~", {0, scan::Home}},
+        {"end rxvt", "\x1b[8~", {0, scan::End}},
+        {"f1 ss3", "\x1bOP", {0, scan::F1}},
+        {"f4 ss3", "\x1bOS", {0, scan::F1 + 3}},
+        {"f1 linux", "\x1b[[A", {0, scan::F1}},
+        {"f5 linux", "\x1b[[E", {0, scan::F1 + 4}},
+        {"f5", "\x1b[15~", {0, scan::F1 + 4}},
+        {"f6", "\x1b[17~", {0, scan::F1 + 5}},
+        {"f10", "\x1b[21~", {0, scan::F1 + 9}},
+        {"f11", "\x1b[23~", {0, scan::F11}},
+        {"f12", "\x1b[24~", {0, scan::F12}},
+        {"ctrl right", "\x1b[1;5C", {0, scan::Right}},
+        {"unknown sequence is dropped", "\x1b[99~x", {'x'}},
+        {"enter cr", "\r", {13}},
+        {"enter lf", "\n", {13}},
+        {"cr lf is one enter", "a\r\nb", {'a', 13, 'b'}},
+        {"two lf are two enters", "\n\n", {13, 13}},
+        {"backspace del", "\x7f", {8}},
+        {"backspace bs", "\x08", {8}},
+        {"plain text", "icons", {'i', 'c', 'o', 'n', 's'}},
+        {"esc alone", "\x1b", {27}},
+        {"alt x is esc then x", "\x1bx", {27, 'x'}},
+        {"esc esc", "\x1b\x1b", {27, 27}},
+        {"keys around a sequence", "a\x1b[Bb", {'a', 0, scan::Down, 'b'}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, LoneEscWaitsForItsTimeoutOnly) {
+    KeyDecoder d;
+    std::deque<int> out;
+    const Clock::time_point t0{};
+    d.feed(27, t0, out);
+    d.timeout(t0 + milliseconds(10), out);
+    EXPECT_TRUE(out.empty());  // could still be the start of a sequence
+    d.timeout(t0 + KeyDecoder::kEscTimeout, out);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{27});
+    // A '[' that comes after the timeout is a key of its own.
+    out.clear();
+    d.feed('[', t0 + milliseconds(200), out);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{'['});
+}
+
+TEST(KeyDecoder, EndOfInputFlushesAPendingEsc) {
+    KeyDecoder d;
+    std::deque<int> out;
+    d.feed(27, Clock::time_point{}, out);
+    d.timeout(Clock::time_point{}, out, true);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{27});
+}
+
+}  // namespace
+}  // namespace platform

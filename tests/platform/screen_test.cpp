@@ -1,0 +1,71 @@
+// The screen model and its rendering to ANSI sequences.
+#include <gtest/gtest.h>
+
+#include "platform/screen.h"
+
+namespace platform {
+namespace {
+
+TEST(Colours, DosNumbersMapToAnsi) {
+    // DOS: 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8-15 bright.
+    const int fg[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(ansi_foreground(c), fg[c]) << c;
+    const int bg[8] = {40, 44, 42, 46, 41, 45, 43, 47};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(ansi_background(c), bg[c]) << c;
+}
+
+TEST(Screen, AttributesAndBackgroundBits) {
+    Screen s;
+    s.text_color(1);
+    s.text_background(15);  // only the low three bits: light grey
+    EXPECT_EQ(s.attr(), 0x71);
+    s.text_color(15);
+    s.text_background(1);
+    EXPECT_EQ(s.attr(), 0x1F);
+    s.low_video();
+    EXPECT_EQ(s.attr(), 0x17);
+    s.norm_video();
+    EXPECT_EQ(s.attr(), Screen::kNormalAttr);
+}
+
+TEST(Screen, WrapsAtTheRightEdgeAndScrollsTheWindowOnly) {
+    Screen s;
+    s.write("top");
+    s.set_window(1, 2, 80, 25);
+    s.write(std::string(80, 'a') + "b");
+    EXPECT_EQ(s.row_text(2), std::string(80, 'a'));
+    EXPECT_EQ(s.row_text(3), "b");
+    for (int i = 0; i < 30; ++i) s.line_end();
+    EXPECT_EQ(s.row_text(1), "top");  // outside the window: never scrolled
+    EXPECT_EQ(s.where_y(), 24);
+    // The bottom-right cell of the window: writing it wraps and scrolls.
+    s.goto_xy(80, 24);
+    s.put('z');
+    EXPECT_EQ(s.row_text(24), std::string(79, ' ') + "z");
+    EXPECT_EQ(s.where_x(), 1);
+}
+
+TEST(Render, ColourCodesOnlyWhereTheAttributeChanges) {
+    Screen s;
+    s.text_color(1);
+    s.text_background(7);
+    s.write("AB");
+    const std::string frame = render(s, 25, 80);
+    EXPECT_EQ(frame.rfind("\x1b[?25l\x1b[?7l", 0), 0u);  // cursor hidden, autowrap off
+    EXPECT_NE(frame.find("\x1b[0;34;47mAB\x1b[0;37;40m "), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[1;3H\x1b[?25h"), std::string::npos);  // cursor after "AB", shown
+}
+
+TEST(Render, ShortTerminalShowsTheRowsThatHoldTheCursor) {
+    Screen s;
+    s.goto_xy(1, 25);
+    s.write("last");
+    const std::string frame = render(s, 24, 80);
+    // Row 25 of the model is drawn on terminal row 24; nothing is drawn on a 25th row.
+    EXPECT_NE(frame.find("\x1b[24;1Hlast"), std::string::npos);
+    EXPECT_EQ(frame.find("\x1b[25;1H"), std::string::npos);
+    EXPECT_NE(frame.find("\x1b[24;5H"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
