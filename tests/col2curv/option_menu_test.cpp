@@ -1,0 +1,217 @@
+// The option menu end to end: col2curv in a real terminal (tmux, 80x25), keys typed while it
+// works, and the terminal's mode after every way out.
+#include "col2curv/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using col2curv_test::RunCol2Curv;
+using col2curv_test::ScratchDir;
+
+const char* const kMenu =
+    "Enter option: D = Exit to DOS shell\n"
+    "              H = Halt\n"
+    "              C = Continue\n";
+
+std::string Table()
+{
+    std::string t;
+    for (int k = 1; k <= 200; ++k) t += std::to_string(k) + " " + std::to_string(2 * k) + "\n";
+    return t;
+}
+
+std::string Shell(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// col2curv started from a script in a private tmux server. The script announces READY, waits
+// for the file "go" (so that keys can be typed before the conversion starts: they wait in the
+// terminal and are the first thing the menu sees), runs the conversion, and reports the exit code
+// and whether the terminal came back in its normal mode.
+class Terminal {
+public:
+    explicit Terminal(const ScratchDir& dir, const std::string& shell = "/bin/sh")
+        : dir_(dir), socket_("c2c" + std::to_string(getpid()) + "_" + std::to_string(++counter_))
+    {
+        std::filesystem::remove(dir.path() / "go");
+        // The script survives Ctrl-C (it shares col2curv's process group) to report what happened.
+        dir.write("run.sh",
+                  "export SHELL=" + Quote(shell) + " PS1='SUBSHELL> '\n"
+                  "trap : INT\n"
+                  "echo READY\n"
+                  "while [ ! -e go ]; do sleep 0.02; done\n" +
+                      col2curv_test::kBinary + " in out\n"
+                      "echo \"EXIT=$?\"\n"
+                      "if stty -a | tr ' ;' '\\n\\n' | grep -qx -e -icanon -e -echo; then echo MODE=changed; "
+                      "else echo MODE=normal; fi\n"
+                      "exec sleep 600\n");
+        tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + Quote(dir.path().string()) + " 'sh run.sh'");
+    }
+    ~Terminal() { tmux("kill-server"); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    std::string screen() { return tmux("capture-pane -p"); }
+    void keys(const std::string& keys) { tmux("send-keys " + keys); }
+    void go() { dir_.write("go", ""); }
+
+    // Polls the screen until it holds `text`; false after the deadline.
+    bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (screen().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+private:
+    std::string tmux(const std::string& args) { return Shell("tmux -L " + socket_ + " " + args); }
+
+    const ScratchDir& dir_;
+    std::string socket_;
+    static inline int counter_ = 0;
+};
+
+class OptionMenu : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+        dir.write("in.dat", Table());
+    }
+    ScratchDir dir;
+};
+
+// Types `keys` while the script waits, and makes sure the terminal has them before col2curv runs.
+void TypeBeforeStart(Terminal& term, const std::string& keys, const std::string& echoed)
+{
+    ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
+    term.keys(keys);
+    ASSERT_TRUE(term.wait_for("READY\n" + echoed)) << term.screen();
+    term.go();
+}
+
+TEST_F(OptionMenu, NoKeyNoMenuNoOutput)
+{
+    Terminal term(dir);
+    ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
+    term.go();
+    ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+    EXPECT_NE(term.screen().find("READY\nEXIT=0\nMODE=normal\n"), std::string::npos) << term.screen();
+    EXPECT_EQ(dir.read("out.dat").substr(0, 8), "2\r\n200\r\n");
+}
+
+TEST_F(OptionMenu, AnyKeyOpensTheMenuAndCContinues)
+{
+    Terminal term(dir);
+    TypeBeforeStart(term, "x", "x");
+    ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
+    // The menu waits: other keys, and an arrow whose scan code is the letter H, choose nothing.
+    term.keys("q Up F10");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(term.screen().find("EXIT="), std::string::npos) << term.screen();
+    term.keys("c");
+    ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+    EXPECT_NE(term.screen().find(std::string("READY\nx\n\n") + kMenu +
+                                 "Continuing program execution...\nEXIT=0\nMODE=normal\n"),
+              std::string::npos)
+        << term.screen();
+    const std::string out = dir.read("out.dat");
+    EXPECT_EQ(out.substr(0, 8), "2\r\n200\r\n");
+    EXPECT_EQ(out.size(), 8u + 400u * 25u);
+}
+
+TEST_F(OptionMenu, HPressedDuringTheWorkHaltsWithExitCode1)
+{
+    Terminal term(dir);
+    TypeBeforeStart(term, "h", "h");
+    ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+    EXPECT_NE(term.screen().find(std::string("READY\nh\n\n") + kMenu + "EXIT=1\nMODE=normal\n"),
+              std::string::npos)
+        << term.screen();
+}
+
+TEST_F(OptionMenu, DRunsTheShellInTheNormalModeAndComesBack)
+{
+    Terminal term(dir);
+    TypeBeforeStart(term, "d", "d");
+    ASSERT_TRUE(term.wait_for("Executing DOS shell; use EXIT to return to program.\nSUBSHELL>")) << term.screen();
+    // Inside the shell the terminal echoes and edits lines again.
+    term.keys("'stty -a | tr \" ;\" \"\\n\\n\" | grep -cx -e -icanon -e -echo' Enter");
+    ASSERT_TRUE(term.wait_for("-echo\n0\nSUBSHELL>")) << term.screen();
+    term.keys("exit Enter");
+    ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+    EXPECT_NE(term.screen().find("SUBSHELL> exit\nContinuing program execution...\nEXIT=0\nMODE=normal\n"),
+              std::string::npos)
+        << term.screen();
+    EXPECT_EQ(dir.read("out.dat").size(), 8u + 400u * 25u);
+}
+
+TEST_F(OptionMenu, AShellThatCannotStartIsReportedAndTheWorkGoesOn)
+{
+    const struct {
+        const char* shell;
+        const char* message;
+    } kShells[] = {
+        {"/nonexistent/sh", "Error in executing DOS shell: Command.com not found.\n"},
+        {"/etc/hostname", "Error in executing DOS shell: Invalid format.\n"},
+    };
+    for (const auto& s : kShells) {
+        SCOPED_TRACE(s.shell);
+        Terminal term(dir, s.shell);
+        TypeBeforeStart(term, "D", "D");
+        ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+        EXPECT_NE(term.screen().find(std::string("Executing DOS shell; use EXIT to return to program.\n") +
+                                     s.message + "Continuing program execution...\nEXIT=0\n"),
+                  std::string::npos)
+            << term.screen();
+    }
+}
+
+TEST_F(OptionMenu, InterruptInTheMenuGivesTheTerminalBack)
+{
+    Terminal term(dir);
+    TypeBeforeStart(term, "x", "x");
+    ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
+    term.keys("C-c");
+    ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+    EXPECT_NE(term.screen().find("EXIT=130\nMODE=normal\n"), std::string::npos) << term.screen();
+}
+
+// Without a terminal there are no key presses: what waits on standard input is not a key.
+TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu)
+{
+    ScratchDir dir;
+    dir.write("in.dat", Table());
+    dir.write("keys.txt", "h\nd\nx\n");
+    const auto result = RunCol2Curv(dir, {"in", "out"}, dir.file("keys.txt"));
+    EXPECT_EQ(result.console, "");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(dir.read("out.dat").size(), 8u + 400u * 25u);
+}
+
+}  // namespace
