@@ -1,5 +1,268 @@
+// JoinDat: combines two plot data files of one kind (linear or scatter) into one.
+//
+// Output: the first file's header with the icon specifiers of both, the summed
+// line count, then the body of the first file and the body of the second.
+// Linear lines are padded with zeros to the longer point count. Every value is
+// converted and written anew in the 17-character form.
 #include "datasubs/datasubs.h"
 
-int main(int argc, char* argv[]) {
-    return RUN_PROGRAM(argc, argv, [] {});
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view USAGE[] = {
+    "",
+    "Program JoinDat: Data Join",
+    "",
+    "This program combines two plot files.  Both input files",
+    "must be in plot format.  The output file will also be in",
+    "plot format.  Either linear plot data files or scatter plot",
+    "data files may be combined, though types cannot be mixed.",
+    "",
+    "The calling format is: JoinDat InFile1 InFile2 OutFile",
+    "",
+};
+
+// The output of a run that fails after creating it is removed: a truncated
+// plot file is indistinguishable from a good one to the next program that
+// reads it. Devices and pipes are left alone.
+class OUTPUT_FILE {
+public:
+    explicit OUTPUT_FILE(std::string name) : name_(std::move(name)) {
+        file_.emplace();
+        file_->CREATE(name_);
+        struct stat st {};
+        remove_on_failure_ = lstat(name_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    ~OUTPUT_FILE() {
+        if (finished_) return;
+        file_.reset();
+        if (remove_on_failure_) ::unlink(name_.c_str());
+    }
+    OUTPUT_FILE(const OUTPUT_FILE&) = delete;
+    OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
+
+    TEXT_OUTPUT& FILE() { return *file_; }
+
+    void FINISH() {
+        file_->CLOSE();
+        finished_ = true;
+    }
+
+private:
+    std::string name_;
+    std::optional<TEXT_OUTPUT> file_;
+    bool remove_on_failure_ = false;
+    bool finished_ = false;
+};
+
+enum class KIND { LINEAR, SCATTER };
+
+// Stops on anything but a good number: the body has no room for guesses, and
+// a silent zero would be indistinguishable from a real one.
+[[noreturn]] void ENDS_EARLY(const TEXT_INPUT& in) {
+    WRITE_CONSOLE_LINE("The file " + in.NAME() + " ends at line " + std::to_string(in.LINE_NUMBER()) +
+                       ", before all the values that its counts promise.  Program halted.");
+    HALT(1);
 }
+
+double READ_VALUE(TEXT_INPUT& in) {
+    double value = 0.0;
+    switch (READ_REAL_FIELD(in, value)) {
+    case FIELD_STATUS::OK:
+        return value;
+    case FIELD_STATUS::MALFORMED:
+        RUN_ERROR(ERR_MALFORMED_NUMBER, in.WHERE());
+    case FIELD_STATUS::END_OF_FILE:
+        break;
+    }
+    ENDS_EARLY(in);
+}
+
+void COPY_VALUE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
+    if (!out.WRITE_REAL17_LINE(READ_VALUE(in))) {
+        WRITE_CONSOLE_LINE("The value at " + in.WHERE() +
+                           " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
+        HALT(1);
+    }
+}
+
+void COPY_TEXT_LINE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
+    std::string text;
+    if (!READ_TEXT_FIELD(in, text)) ENDS_EARLY(in);
+    out.WRITE_LINE(text);
+}
+
+std::int32_t READ_COUNT(TEXT_INPUT& in) {
+    std::int32_t count = 0;
+    switch (READ_INT_FIELD(in, count)) {
+    case FIELD_STATUS::OK:
+        return count;
+    case FIELD_STATUS::MALFORMED:
+        RUN_ERROR(ERR_MALFORMED_NUMBER, in.WHERE());
+    case FIELD_STATUS::END_OF_FILE:
+        break;
+    }
+    ENDS_EARLY(in);
+}
+
+void WRITE_ZEROS(TEXT_OUTPUT& out, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) out.WRITE_REAL17_LINE(0.0);
+}
+
+void COPY_LINEAR(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t lines, std::int32_t points,
+                 std::int32_t other_points) {
+    const std::int64_t padding = std::int64_t{other_points} - points;
+    for (std::int32_t l = 0; l < lines; ++l) {
+        for (std::int32_t p = 0; p < points; ++p) COPY_VALUE(in, out);
+        WRITE_ZEROS(out, padding);
+    }
+}
+
+void COPY_SCATTER(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t sets, std::int32_t first_count) {
+    std::int32_t count = first_count;
+    for (std::int32_t s = 1; s <= sets; ++s) {
+        COPY_TEXT_LINE(in, out);  // connect line
+        COPY_TEXT_LINE(in, out);  // mark line
+        for (std::int32_t p = 0; p < count; ++p) {
+            COPY_VALUE(in, out);  // X
+            COPY_VALUE(in, out);  // Y
+        }
+        if (s < sets) {
+            count = READ_COUNT(in);
+            out.WRITE_INT_LINE(count);
+        }
+    }
+}
+
+KIND KIND_OF(TEXT_INPUT& in) {
+    std::string line;
+    READ_TEXT_FIELD(in, line);
+    return IS_SCATTER_LINE(line) ? KIND::SCATTER : KIND::LINEAR;
+}
+
+// Creating the output truncates it; when it is one of the inputs that input
+// is gone before a single line of it has been read.
+bool SAME_FILE(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
+    const int m = std::max<int>(h1.ICON_COUNT, h2.ICON_COUNT);
+    if (m <= 0) return;
+    for (int k = std::max<int>(h1.ICON_COUNT, 0); k < m; ++k) h1.ICON_SPEC[static_cast<std::size_t>(k)].clear();
+    for (int k = 0; k < m && m + k < MAX_ICONS; ++k) {
+        h1.ICON_SPEC[static_cast<std::size_t>(m + k)] = (k < h2.ICON_COUNT) ? h2.ICON_SPEC[static_cast<std::size_t>(k)] : "";
+    }
+    h1.ICON_COUNT = static_cast<std::int16_t>(2 * m);
+}
+
+void JOINDAT() {
+    DATA_HEADER h1;
+    DATA_HEADER h2;
+    INIT_HEADER(h1);
+    INIT_HEADER(h2);
+
+    if (PARAM_COUNT() == 0) {
+        CLEAR_CONSOLE_SCREEN();
+        for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
+        HALT(1);
+    }
+
+    std::string name1;
+    std::string name2;
+    std::string name_out;
+    GET_FILE_NAME(1, "Enter the first input file name: ", name1);
+    GET_FILE_NAME(2, "Enter the second input file name: ", name2);
+    GET_FILE_NAME(3, "Enter the output file name: ", name_out);
+    ADD_DEFAULT_EXT(name1, ".dat");
+    ADD_DEFAULT_EXT(name2, ".dat");
+    ADD_DEFAULT_EXT(name_out, ".dat");
+
+    if (!FILE_EXISTS(name1)) {
+        WRITE_CONSOLE_LINE("File " + name1 + " does not exist.  Program halted.");
+        HALT(1);
+    }
+    if (!FILE_EXISTS(name2)) {
+        WRITE_CONSOLE_LINE("File " + name2 + " does not exist.  Program halted.");
+        HALT(2);
+    }
+    if (SAME_FILE(name_out, name1) || SAME_FILE(name_out, name2)) {
+        WRITE_CONSOLE_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
+        HALT(1);
+    }
+
+    TEXT_INPUT in1;
+    TEXT_INPUT in2;
+    in1.OPEN(name1);
+    in2.OPEN(name2);
+    OUTPUT_FILE output(name_out);
+    TEXT_OUTPUT& out = output.FILE();
+
+    READ_HEADER(in1, h1);
+    READ_HEADER(in2, h2);
+    const std::int32_t lines1 = h1.LINE_COUNT;
+    const std::int32_t lines2 = h2.LINE_COUNT;
+    const std::int32_t points1 = h1.POINT_COUNT;
+    const std::int32_t points2 = h2.POINT_COUNT;
+
+    const KIND kind1 = KIND_OF(in1);
+    const KIND kind2 = KIND_OF(in2);
+    if (kind1 != kind2) {
+        WRITE_CONSOLE_LINE("The input files are not of the same type; i.e. one is a scatter plot file");
+        WRITE_CONSOLE_LINE("and the other is a linear plot file.  Mixed plot types may not be combined");
+        WRITE_CONSOLE_LINE("with JoinDat.");
+        HALT(1);
+    }
+
+    in1.REWIND();
+    in2.REWIND();
+    READ_HEADER(in1, h1);
+    READ_HEADER(in2, h2);
+
+    MERGE_ICONS(h1, h2);
+
+    if (kind1 == KIND::LINEAR && h1.POINT_COUNT != h2.POINT_COUNT) {
+        WRITE_CONSOLE_LINE("The files do not contain the same number of points per line;");
+        WRITE_CONSOLE_LINE("The smaller of the two will be \"zero padded\" to the length");
+        WRITE_CONSOLE_LINE("of the longer file.");
+        h1.POINT_COUNT = std::max(h1.POINT_COUNT, h2.POINT_COUNT);
+    }
+
+    const std::int64_t total_lines = std::int64_t{h1.LINE_COUNT} + h2.LINE_COUNT;
+    if (total_lines > std::numeric_limits<std::int32_t>::max()) {
+        WRITE_CONSOLE_LINE("The two files together hold more lines than a plot file can count.  Program halted.");
+        HALT(1);
+    }
+    h1.LINE_COUNT = static_cast<std::int32_t>(total_lines);
+
+    WRITE_HEADER(out, h1);
+
+    if (kind1 == KIND::LINEAR) {
+        COPY_LINEAR(in1, out, lines1, points1, points2);
+        COPY_LINEAR(in2, out, lines2, points2, points1);
+    } else {
+        COPY_SCATTER(in1, out, lines1, points1);
+        out.WRITE_INT_LINE(points2);
+        COPY_SCATTER(in2, out, lines2, points2);
+    }
+
+    in1.CLOSE();
+    in2.CLOSE();
+    output.FINISH();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return RUN_PROGRAM(argc, argv, JOINDAT); }
