@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -92,7 +94,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string tail;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) tail += ' ';
@@ -119,4 +121,14 @@ int main(int argc, char** argv) {
         terminal.present(console.screen);
     }
     return code;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // The terminal's owner has already given it back while the exception unwound.
+        std::fprintf(stderr, "grafdoc: %s\n", e.what());
+        return 1;
+    }
 }

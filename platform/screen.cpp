@@ -127,6 +127,13 @@ std::string render(const Screen& screen, int rows, int cols) {
             out.push_back(visible(cell.ch));
         }
     }
+    if (cols < kScreenCols) {
+        // Lines are cut on the right; say so on the top row rather than leave the user guessing.
+        const std::string notice = " Terminal narrower than 80 columns: widen it to see whole lines ";
+        append_move(out, 1, 1);
+        out += "\x1b[0;30;43m";
+        out += notice.substr(0, static_cast<std::size_t>(cols));
+    }
     append_move(out, screen.cursor_row() - first + 1, std::min(screen.cursor_col(), cols));
     out += "\x1b[?25h";
     return out;

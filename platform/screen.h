@@ -69,7 +69,8 @@ int ansi_background(int dos_colour);
 
 // One frame for a terminal of `rows` x `cols`: cursor hidden, autowrap off, every visible cell,
 // a colour code only where the attribute changes, the cursor placed and shown. On a terminal
-// shorter than 25 rows the rows that hold the cursor are shown.
+// shorter than 25 rows the rows that hold the cursor are shown; on one narrower than 80 columns
+// the top row says that lines are cut.
 std::string render(const Screen& screen, int rows, int cols);
 
 // What the terminal needs at the end: normal colours, autowrap on, cursor shown.

@@ -67,5 +67,14 @@ TEST(Render, ShortTerminalShowsTheRowsThatHoldTheCursor) {
     EXPECT_NE(frame.find("\x1b[24;5H"), std::string::npos);
 }
 
+TEST(Render, NarrowTerminalSaysSo) {
+    Screen s;
+    s.write(std::string(80, 'x'));
+    const std::string frame = render(s, 25, 60);
+    EXPECT_NE(frame.find("Terminal narrower than 80 columns"), std::string::npos);
+    EXPECT_EQ(frame.find(std::string(61, 'x')), std::string::npos);  // nothing beyond column 60
+    EXPECT_EQ(render(s, 25, 80).find("narrower"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace platform
