@@ -1,5 +1,6 @@
 #include "datasubs/next_number.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -9,55 +10,52 @@ namespace {
 
 constexpr bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
 
-constexpr bool IS_TOKEN_CHAR(char c)
-{
-    return IS_DIGIT(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
-}
+// Character classes of the scan, looked up once per character of every line of a table.
+enum : std::uint8_t { START = 1, TOKEN = 2 };
+constexpr std::array<std::uint8_t, 256> kClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = START | TOKEN;
+    for (char c : {'+', '-'}) table[static_cast<unsigned char>(c)] = START | TOKEN;
+    for (char c : {'.', 'E', 'e'}) table[static_cast<unsigned char>(c)] = TOKEN;
+    return table;
+}();
 
-// A point starts a number only when a digit follows it; a point at the very end is skipped.
-bool STARTS_NUMBER(std::string_view line)
-{
-    const char c = line.front();
-    if (IS_DIGIT(c) || c == '+' || c == '-') return true;
-    return c == '.' && line.size() > 1 && IS_DIGIT(line[1]);
-}
+constexpr std::uint8_t CLASS_OF(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
-// Skip and cut, then the repairs: a leading point or minus-point gets its 0, a trailing E its
-// 0 exponent, and runs of E shrink to one. Deleting "one E at the first pair" until no pair is
-// left is the same as keeping the first E of every run, which is done while copying.
-// Returns false when the line held no token; the line is then used up.
-bool CUT_TOKEN(std::string_view& line, std::string& token)
+// Skip and cut: the token as it stands in the line, empty when the line held none (the line is
+// then used up). A point starts a number only when a digit follows it.
+std::string_view CUT_RAW(std::string_view& line)
 {
+    const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < line.size() && !STARTS_NUMBER(line.substr(i))) ++i;
+    while (i < n && !(CLASS_OF(line[i]) & START) && !(line[i] == '.' && i + 1 < n && IS_DIGIT(line[i + 1])))
+        ++i;
     std::size_t end = i;
-    while (end < line.size() && IS_TOKEN_CHAR(line[end])) ++end;
+    while (end < n && (CLASS_OF(line[end]) & TOKEN)) ++end;
     const std::string_view raw = line.substr(i, end - i);
     line.remove_prefix(end);
-    token.clear();
-    if (raw.empty()) return false;
+    return raw;
+}
 
+// The repairs, upper-casing and the deletion of doubled E: a leading point or minus-point gets
+// its 0, a trailing E its 0 exponent. Deleting "one E at the first pair" until no pair is left is
+// the same as keeping the first E of every run, which is done while copying.
+void REPAIR(std::string_view raw, std::string& token)
+{
+    token.clear();
+    std::size_t from = 0;
     if (raw.front() == '.') {
         token.push_back('0');
     } else if (raw.size() >= 2 && raw[0] == '-' && raw[1] == '.') {
-        token.push_back('-');
-        token.push_back('0');
-        token.push_back('.');
-        for (char c : raw.substr(2)) {
-            if (c == 'e') c = 'E';
-            if (c == 'E' && token.back() == 'E') continue;
-            token.push_back(c);
-        }
-        if (token.back() == 'E') token.push_back('0');
-        return true;
+        token.append("-0");
+        from = 1;
     }
-    for (char c : raw) {
+    for (char c : raw.substr(from)) {
         if (c == 'e') c = 'E';
         if (c == 'E' && !token.empty() && token.back() == 'E') continue;
         token.push_back(c);
     }
     if (token.back() == 'E') token.push_back('0');
-    return true;
 }
 
 // The conversion of step 6: optional blanks, optional sign, digits with an optional point and
@@ -89,7 +87,7 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
     if (int_digits == 0 && !point) return static_cast<int>(i + 1);
 
     long exponent = 0;
-    if (i < n && tok[i] == 'E') {
+    if (i < n && (tok[i] == 'E' || tok[i] == 'e')) {
         ++i;
         bool negative = false;
         if (i < n && (tok[i] == '+' || tok[i] == '-')) negative = tok[i++] == '-';
@@ -143,10 +141,18 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
     return 0;
 }
 
-std::string& TOKEN_BUFFER()
+// The next token's error code and, with `value`, its value. A raw token that converts as it
+// stands converts to the same value after the repairs (a leading point converts either way; a
+// doubled or trailing E never does), so the copy for the repairs is made only for tokens that
+// fail raw, which keeps the common case free of copying.
+int SCAN(std::string_view& line, double* value)
 {
-    thread_local std::string buffer;
-    return buffer;
+    const std::string_view raw = CUT_RAW(line);
+    if (raw.empty()) return 1;
+    if (CONVERT_TOKEN(raw, value) == 0) return 0;
+    thread_local std::string token;
+    REPAIR(raw, token);
+    return CONVERT_TOKEN(token, value);
 }
 
 }  // namespace
@@ -157,13 +163,8 @@ bool IS_INVALID_NUMBER(double value) { return std::bit_cast<std::uint64_t>(value
 
 double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE)
 {
-    std::string& token = TOKEN_BUFFER();
-    if (!CUT_TOKEN(LINE, token)) {
-        ERROR_CODE = 1;
-        return INVALID_NUMBER();
-    }
     double value = 0.0;
-    ERROR_CODE = CONVERT_TOKEN(token, &value);
+    ERROR_CODE = SCAN(LINE, &value);
     return ERROR_CODE == 0 ? value : INVALID_NUMBER();
 }
 
@@ -175,9 +176,4 @@ double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE)
     return value;
 }
 
-int SKIP_NUMBER(std::string_view& LINE)
-{
-    std::string& token = TOKEN_BUFFER();
-    if (!CUT_TOKEN(LINE, token)) return 1;
-    return CONVERT_TOKEN(token, nullptr);
-}
+int SKIP_NUMBER(std::string_view& LINE) { return SCAN(LINE, nullptr); }
