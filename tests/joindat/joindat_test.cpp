@@ -1,0 +1,271 @@
+// joindat as a process: arguments, input files, console text, exit code, output file.
+#include "run_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string JOINDAT = GRAF_BUILD_DIR "/joindat";
+
+// Lines ended by CR LF.
+std::string CRLF(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+const std::string PADDING_WARNING =
+    "The files do not contain the same number of points per line;\n"
+    "The smaller of the two will be \"zero padded\" to the length\n"
+    "of the longer file.\n";
+
+const std::string MIXED_KINDS =
+    "The input files are not of the same type; i.e. one is a scatter plot file\n"
+    "and the other is a linear plot file.  Mixed plot types may not be combined\n"
+    "with JoinDat.\n";
+
+const std::string USAGE =
+    "\n"
+    "Program JoinDat: Data Join\n"
+    "\n"
+    "This program combines two plot files.  Both input files\n"
+    "must be in plot format.  The output file will also be in\n"
+    "plot format.  Either linear plot data files or scatter plot\n"
+    "data files may be combined, though types cannot be mixed.\n"
+    "\n"
+    "The calling format is: JoinDat InFile1 InFile2 OutFile\n"
+    "\n";
+
+const std::string ZERO = " 0.0000000000E+00";
+
+struct CASE {
+    const char* name;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> inputs;
+    std::string console;
+    int exit_code;
+    std::optional<std::string> output;  // content of c.dat; nullopt: no such file afterwards
+    std::string stdin_text = {};
+};
+
+std::string ICONS(int n, const char* prefix) {
+    std::string text = "-2\r\n" + std::to_string(n) + "\r\n";
+    for (int k = 1; k <= n; ++k) text += prefix + std::to_string(k) + "\r\n";
+    return text;
+}
+
+const CASE CASES[] = {
+    {"linear with zero padding",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"2", "3", "1", "2", "3", "4", "5", "6"})}, {"b.dat", "1\n5\n10\n20\n30\n40\n50\n"}},
+     PADDING_WARNING,
+     0,
+     CRLF({"3", "5", " 1.0000000000E+00", " 2.0000000000E+00", " 3.0000000000E+00", ZERO, ZERO,
+           " 4.0000000000E+00", " 5.0000000000E+00", " 6.0000000000E+00", ZERO, ZERO, " 1.0000000000E+01",
+           " 2.0000000000E+01", " 3.0000000000E+01", " 4.0000000000E+01", " 5.0000000000E+01"})},
+    {"linear, second file shorter, header of the first kept",
+     {"a.dat", "b.dat", "c.dat"},
+     {{"a.dat", CRLF({"-1", "Title one", "", "-3", "0", "1", "-2", "2", "1", "3", "-0.25", "1.5E-3",
+                      "6.02e23"})},
+      {"b.dat", CRLF({"-1", "Other title", "x", "-5", "l 0 0 1 1", "END", "1", "2", "7", "8"})}},
+     PADDING_WARNING,
+     0,
+     CRLF({"-1", "Title one", "", "-3", " 0.00000000000000E+0000", " 1.00000000000000E+0000",
+           "-2.00000000000000E+0000", " 2.00000000000000E+0000", "2", "3", "-2.5000000000E-01",
+           " 1.5000000000E-03", " 6.0200000000E+23", " 7.0000000000E+00", " 8.0000000000E+00", ZERO})},
+    {"linear, same point count, integers written anew",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "2   remark"})}, {"b.dat", CRLF({"1", "2", "", "-3", "4"})}},
+     "",
+     0,
+     CRLF({"2", "2", " 1.0000000000E+00", " 2.0000000000E+00", "-3.0000000000E+00", " 4.0000000000E+00"})},
+    {"scatter, count of the second file between the parts",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"2", "1", "  n", "y", "1", "2", "2", "Y", "N", "3", "4", "5", "6"})},
+      {"b.dat", CRLF({"1", "3", "y", "y", "7", "8", "9", "10", "11", "12"})}},
+     "",
+     0,
+     CRLF({"3", "1", "  n", "y", " 1.0000000000E+00", " 2.0000000000E+00", "2", "Y", "N", " 3.0000000000E+00",
+           " 4.0000000000E+00", " 5.0000000000E+00", " 6.0000000000E+00", "3", "y", "y", " 7.0000000000E+00",
+           " 8.0000000000E+00", " 9.0000000000E+00", " 1.0000000000E+01", " 1.1000000000E+01",
+           " 1.2000000000E+01"})},
+    {"icons 3 and 2 make 6",
+     {"a", "b", "c"},
+     {{"a.dat", ICONS(3, "first ") + CRLF({"1", "1", "1"})}, {"b.dat", ICONS(2, "second ") + CRLF({"1", "1", "2"})}},
+     "",
+     0,
+     CRLF({"-2", "6", "first 1", "first 2", "first 3", "second 1", "second 2", "", "2", "1", " 1.0000000000E+00",
+           " 2.0000000000E+00"})},
+    {"icons of the second file lost without a block in the first",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "1", "1"})}, {"b.dat", ICONS(2, "second ") + CRLF({"1", "1", "2"})}},
+     "",
+     0,
+     CRLF({"2", "1", " 1.0000000000E+00", " 2.0000000000E+00"})},
+    {"9 and 9 icons are too many",
+     {"a", "b", "c"},
+     {{"a.dat", ICONS(9, "a") + CRLF({"1", "1", "1"})}, {"b.dat", ICONS(9, "b") + CRLF({"1", "1", "2"})}},
+     "\nThe data file record specifies more than the allowed 16 icon specifiers.\n",
+     1,
+     std::nullopt},
+    {"mixed kinds",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "1", "n", "n", "1", "2"})}, {"b.dat", CRLF({"1", "1", "5"})}},
+     MIXED_KINDS,
+     1,
+     std::nullopt},
+    {"first input missing", {"nope", "b", "c"}, {{"b.dat", "1\r\n1\r\n1\r\n"}}, "File nope.dat does not exist.  Program halted.\n", 1, std::nullopt},
+    {"second input missing", {"a", "nope.x", "c"}, {{"a.dat", "1\r\n1\r\n1\r\n"}}, "File nope.x does not exist.  Program halted.\n", 2, std::nullopt},
+    {"no parameter: usage", {}, {}, USAGE, 1, std::nullopt},
+    {"one parameter: the other names are asked for",
+     {"a"},
+     {{"a.dat", CRLF({"1", "1", "1"})}, {"b.dat", CRLF({"1", "1", "2"})}},
+     "Enter the second input file name: Enter the output file name: ",
+     0,
+     CRLF({"2", "1", " 1.0000000000E+00", " 2.0000000000E+00"}),
+     "b\nc\n"},
+    {"end of input at a prompt",
+     {"a"},
+     {{"a.dat", CRLF({"1", "1", "1"})}},
+     "Enter the second input file name: \nNo file name was entered (end of input).  Program halted.\n",
+     1,
+     std::nullopt},
+    {"a dotted line is a malformed number",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "dotted 240", "1", "2"})}, {"b.dat", CRLF({"1", "2", "3", "4"})}},
+     "Runtime error 106 at a.dat line 3.\n",
+     106,
+     std::nullopt},
+    {"a value beyond the range of the value type",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "2"})}, {"b.dat", CRLF({"1", "2", "3", "4E999"})}},
+     "Runtime error 106 at b.dat line 4.\n",
+     106,
+     std::nullopt},
+    {"an input that ends before its counts",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "2"})}, {"b.dat", CRLF({"2", "2", "3", "4", "5"})}},
+     "The file b.dat ends at line 5, before all the values that its counts promise.  Program halted.\n",
+     1,
+     std::nullopt},
+    {"a scatter set cut short in its text lines",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "0", "n", "n"})}, {"b.dat", CRLF({"2", "0", "n", "n", "0", "y"})}},
+     "The file b.dat ends at line 6, before all the values that its counts promise.  Program halted.\n",
+     1,
+     std::nullopt},
+    {"a value that needs a three-digit exponent",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "-1E100"})}, {"b.dat", CRLF({"1", "2", "3", "4"})}},
+     "The value at a.dat line 4 needs a three-digit exponent, which the output format cannot hold.  Program "
+     "halted.\n",
+     1,
+     std::nullopt},
+    {"a header refused",
+     {"a", "b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "2"})}, {"b.dat", CRLF({"0", "2"})}},
+     "The data file contains erroneous information; the number of lines is less\n"
+     "than 1, and is not a valid plot file \"flag\".\n",
+     1,
+     std::nullopt},
+    {"an input that cannot be opened",
+     {"a", "no-such-dir/b", "c"},
+     {{"a.dat", CRLF({"1", "2", "1", "2"})}},
+     "Runtime error 3 at no-such-dir/b.dat.\n",
+     3,
+     std::nullopt},
+};
+
+class JOINDAT_TEST : public ::testing::TestWithParam<CASE> {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "joindat-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    void WRITE(const std::string& name, const std::string& content) const {
+        std::ofstream(dir_ / name, std::ios::binary) << content;
+    }
+    std::optional<std::string> READ(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    PROCESS_RESULT RUN(const std::vector<std::string>& args, const std::string& input = "") const {
+        return RUN_PROCESS(JOINDAT, args, dir_.string(), input);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_P(JOINDAT_TEST, Run) {
+    const CASE& c = GetParam();
+    for (const auto& [name, content] : c.inputs) WRITE(name, content);
+    const PROCESS_RESULT r = RUN(c.args, c.stdin_text);
+    EXPECT_EQ(r.console, c.console);
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    EXPECT_EQ(READ("c.dat"), c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JOINDAT_TEST, ::testing::ValuesIn(CASES), [](const auto& info) {
+    std::string name;
+    for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
+
+class JOINDAT_FILES : public JOINDAT_TEST {};
+
+// The copy once walked the body with 16-bit counts.
+TEST_F(JOINDAT_FILES, CountsAbove32767AreCopiedFully) {
+    std::string body;
+    for (int i = 0; i < 40000; ++i) body += std::to_string(i % 10) + "\r\n";
+    WRITE("a.dat", "1\r\n40000\r\n" + body);
+    WRITE("b.dat", "1\r\n40000\r\n" + body);
+    const PROCESS_RESULT r = RUN({"a", "b", "c"});
+    ASSERT_EQ(r.exit_code, 0) << r.console;
+    const std::string out = READ("c.dat").value_or("");
+    ASSERT_EQ(out.size(), std::string("2\r\n40000\r\n").size() + 80000 * 19);
+    EXPECT_EQ(out.substr(out.size() - 38), " 8.0000000000E+00\r\n 9.0000000000E+00\r\n");
+}
+
+TEST_F(JOINDAT_FILES, OutputThatIsAnInputIsRefused) {
+    const std::string a = CRLF({"1", "1", "1"});
+    WRITE("a.dat", a);
+    WRITE("b.dat", a);
+    const PROCESS_RESULT r = RUN({"a", "b", "./a.dat"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.console, "The output file ./a.dat is one of the input files.  Program halted.\n");
+    EXPECT_EQ(READ("a.dat"), a) << "the input must survive";
+}
+
+TEST_F(JOINDAT_FILES, FullDiskIsDiskWriteError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    WRITE("a.dat", CRLF({"1", "1", "1"}));
+    const PROCESS_RESULT r = RUN({"a", "a", "/dev/./full"});
+    EXPECT_EQ(r.exit_code, 101);
+    EXPECT_EQ(r.console, "Runtime error 101 at /dev/./full.\n");
+}
+
+// A failed run leaves no half-written output behind that could pass for a result.
+TEST_F(JOINDAT_FILES, FailedRunRemovesItsOutput) {
+    WRITE("c.dat", "an earlier result");
+    WRITE("a.dat", CRLF({"1", "3", "1", "2", "x"}));
+    const PROCESS_RESULT r = RUN({"a", "a", "c"});
+    EXPECT_EQ(r.exit_code, 106);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "c.dat"));
+}
+
+}  // namespace

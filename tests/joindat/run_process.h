@@ -1,0 +1,57 @@
+// Runs a program as a child process in a given directory, feeding its standard
+// input and collecting its standard output and standard error together.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+struct PROCESS_RESULT {
+    int exit_code = -1;
+    std::string console;
+};
+
+inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& dir, const std::string& input) {
+    int to_child[2];
+    int from_child[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(to_child[0], STDIN_FILENO);
+        dup2(from_child[1], STDOUT_FILENO);
+        dup2(from_child[1], STDERR_FILENO);
+        close(to_child[0]);
+        close(to_child[1]);
+        close(from_child[0]);
+        close(from_child[1]);
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    // Small inputs fit the pipe; the child may stop before reading them all.
+    signal(SIGPIPE, SIG_IGN);
+    if (!input.empty()) {
+        [[maybe_unused]] const ssize_t ignored = write(to_child[1], input.data(), input.size());
+    }
+    close(to_child[1]);
+    PROCESS_RESULT result;
+    char buf[4096];
+    ssize_t got = 0;
+    while ((got = read(from_child[0], buf, sizeof buf)) > 0) result.console.append(buf, static_cast<std::size_t>(got));
+    close(from_child[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
