@@ -32,6 +32,10 @@ constexpr std::string_view USAGE[] = {
     "",
 };
 
+void WRITE_USAGE() {
+    for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
+}
+
 // The output of a run that fails after creating it is removed: a truncated
 // plot file is indistinguishable from a good one to the next program that
 // reads it. Devices and pipes are left alone.
@@ -176,7 +180,7 @@ void JOINDAT() {
 
     if (PARAM_COUNT() == 0) {
         CLEAR_CONSOLE_SCREEN();
-        for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
+        WRITE_USAGE();
         HALT(1);
     }
 
@@ -265,4 +269,11 @@ void JOINDAT() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return RUN_PROGRAM(argc, argv, JOINDAT); }
+int main(int argc, char* argv[]) {
+    // Only as the one and only argument: beside other arguments it is a file name like any other.
+    if (argc == 2 && std::string_view(argv[1]) == "--help") return RUN_PROGRAM(argc, argv, WRITE_USAGE);
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        return RUN_PROGRAM(argc, argv, [] { WRITE_CONSOLE_LINE("joindat " GRAF_VERSION); });
+    }
+    return RUN_PROGRAM(argc, argv, JOINDAT);
+}
