@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,11 +42,16 @@ const char* const kUsage[] = {
     "3 (in that order) of the input file.",
 };
 
+void WRITE_USAGE()
+{
+    for (const char* line : kUsage) WRITE_CONSOLE_LINE(line);
+}
+
 void SHOW_USAGE()
 {
     // Escape sequences only where a screen is there to clear; a redirected usage text stays plain.
     if (platform::is_terminal(1)) CONSOLE_OUT() << "\x1b[H\x1b[2J";
-    for (const char* line : kUsage) WRITE_CONSOLE_LINE(line);
+    WRITE_USAGE();
     HALT(1);
 }
 
@@ -158,6 +164,11 @@ void COL2CURV()
 
 int main(int argc, char* argv[])
 {
+    // Only as the one and only argument: beside other arguments it is a file name like any other.
+    if (argc == 2 && std::string_view(argv[1]) == "--help") return RUN_PROGRAM(argc, argv, WRITE_USAGE);
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        return RUN_PROGRAM(argc, argv, [] { WRITE_CONSOLE_LINE("col2curv " GRAF_VERSION); });
+    }
     platform::install_signal_handlers();
     return RUN_PROGRAM(argc, argv, COL2CURV);
 }
