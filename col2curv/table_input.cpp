@@ -110,7 +110,6 @@ std::string_view TABLE_INPUT::READ_LINE()
         ++line_number_;
         return {};
     }
-    ++line_number_;
     long_line_.clear();
     bool spans_blocks = false;
     for (;;) {
@@ -139,13 +138,17 @@ std::string_view TABLE_INPUT::READ_LINE()
                     lf_may_follow_ = true;  // decided when the next block is there
                 }
             }
+            ++line_number_;
             return line;
         }
         long_line_.append(data + pos_, end_ - pos_);
         spans_blocks = true;
         pos_ = end_;
-        if (!FILL()) return long_line_;
+        if (!FILL()) {
+            ++line_number_;
+            return long_line_;
+        }
     }
 }
 
-std::string TABLE_INPUT::WHERE() const { return name_ + " line " + std::to_string(line_number_); }
+std::string TABLE_INPUT::WHERE() const { return name_ + " line " + std::to_string(line_number_ + 1); }

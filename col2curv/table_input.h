@@ -27,7 +27,8 @@ public:
     // asks afterwards, so an empty input still gives one empty line.
     bool AT_END();
 
-    // "<name> line <n>" for the run-time error report.
+    // "<name> line <n>" for the run-time error report, n being the line that a failed read was
+    // after: the one past the last line returned.
     std::string WHERE() const;
 
 private:
