@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "grafdoc/console.h"
 #include "grafdoc/grafdoc.h"
@@ -92,6 +93,32 @@ private:
     int rows_ = 25, cols_ = 80;
 };
 
+// The synopsis for --help: how to call the viewer and the keys of each of its waits.
+constexpr std::string_view kHelp = R"(Usage: grafdoc [TOPIC]
+       grafdoc --help | --version
+
+The GRAF plotting suite's help viewer. Without TOPIC it shows the menu of
+topics under its title bar and asks "Help topic? "; with TOPIC (the first
+word only) it shows that one topic and ends. Any abbreviation of a topic
+keyword down to its minimum length is taken, in any letter case: dat for
+DATA FORMAT, gr for GRAF. Without a terminal the pages come out as plain text.
+
+Keys:
+  Help topic?           Left, Right, Home, End, Insert (insert or overwrite),
+                        Delete and Backspace edit the request; Enter shows
+                        the topic; Esc, or Enter on an empty line, ends the
+                        program
+  -- more --            any key shows the next page; Esc ends the program
+  Hit any key to continue...
+                        any key goes back to the menu; Esc ends the program
+  Graf sub-topic?       an option name (label or /label) and Enter shows
+                        its page; an empty line ends the topic
+  PRINTERS              E, P, H or 2 shows that printer's page; any other
+                        key ends the topic
+
+The topics are listed in grafdoc(1).
+)";
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -124,6 +151,15 @@ int run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    // Only as the one and only argument; no topic keyword begins with a minus sign.
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        Output().write(kHelp);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        Output().write("grafdoc " GRAF_VERSION "\n");
+        return 0;
+    }
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {
