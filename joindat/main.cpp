@@ -106,10 +106,21 @@ void COPY_TEXT_LINE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
     out.WRITE_LINE(text);
 }
 
+// Negative counts are the plotting command's own marks (a text, a dotted
+// set, a line weight, each followed by more lines); copied as counts they
+// would shift every later field, often without any error showing.
+void CHECK_COUNT(const TEXT_INPUT& in, std::int32_t count) {
+    if (count >= 0) return;
+    WRITE_CONSOLE_LINE("The point count " + std::to_string(count) + " at " + in.WHERE() +
+                       " cannot be copied by JoinDat.  Program halted.");
+    HALT(1);
+}
+
 std::int32_t READ_COUNT(TEXT_INPUT& in) {
     std::int32_t count = 0;
     switch (READ_INT_FIELD(in, count)) {
     case FIELD_STATUS::OK:
+        CHECK_COUNT(in, count);
         return count;
     case FIELD_STATUS::MALFORMED:
         RUN_ERROR(ERR_MALFORMED_NUMBER, in.WHERE());
@@ -233,7 +244,9 @@ void JOINDAT() {
     in1.REWIND();
     in2.REWIND();
     READ_HEADER(in1, h1);
+    CHECK_COUNT(in1, points1);
     READ_HEADER(in2, h2);
+    CHECK_COUNT(in2, points2);
 
     MERGE_ICONS(h1, h2);
 
