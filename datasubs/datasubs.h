@@ -102,7 +102,8 @@ void WRITE_CONSOLE_LINE(std::string_view text);
 // Clears the screen when the console is a terminal; otherwise does nothing.
 void CLEAR_CONSOLE_SCREEN();
 
-// Longest short string; longer file names, text lines and titles are cut.
+// Longest text field of a data file; longer lines are cut when read. File
+// names are kept whole: a cut path would name some other file.
 inline constexpr std::size_t SHORT_STRING_MAX = 255;
 
 // Name from parameter k, or asked for with prompt when the command line has
@@ -132,7 +133,8 @@ bool FILE_EXISTS(const std::string& name);
 // Real: optional sign, then digits with an optional point and fraction (or a
 // point and digits), then an optional exponent E/e, optional sign, digits.
 // Nothing else: no blanks, "nan", "inf", hexadecimal or locale forms.
-// False for a malformed token or a value outside the result type.
+// Every digit of a long token counts. False for a malformed token or a value
+// outside the result type (a real too small to be told from zero included).
 bool PARSE_INT32(std::string_view token, std::int32_t& value);
 bool PARSE_INT16(std::string_view token, std::int16_t& value);
 bool PARSE_REAL(std::string_view token, double& value);
