@@ -48,11 +48,12 @@ for p in "${programs[@]}"; do
     [ "$registered" = 3 ] || fail "completions/$p does not register the three programs"
 done
 
-# With bash-completion, its on-demand loader finds the file for a program of the prefix.
+# With bash-completion, its on-demand loader finds the file of each program in the prefix's
+# data directory, as it does under /usr/local/share (on XDG_DATA_DIRS) and ~/.local/share.
 loader=/usr/share/bash-completion/bash_completion
 if [ -f "$loader" ]; then
     for p in "${programs[@]}"; do
-        spec=$(PATH="$prefix/bin:$PATH" bash --norc --noprofile -c \
+        spec=$(XDG_DATA_DIRS="$prefix/share" HOME="$prefix" bash --norc --noprofile -c \
             'source "$1" >/dev/null 2>&1; __load_completion "$2" && complete -p "$2"' _ "$loader" "$p" 2>&1)
         [[ $spec == *" $p" ]] || fail "bash-completion does not load the completion of $p: $spec"
     done
