@@ -31,7 +31,7 @@ _grafsuite_files() {
     local -a files=() dats=() dirs=()
     compopt -o filenames 2>/dev/null
     mapfile -t files < <(compgen -f -- "$cur")
-    if [[ $1 == dat ]]; then
+    if [[ ${1-} == dat ]]; then
         for f in "${files[@]}"; do
             if [[ -d $f ]]; then
                 dirs+=("$f")
