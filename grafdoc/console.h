@@ -74,6 +74,10 @@ public:
     void clear_window();
     void record_break();
     void suppress_recording(bool on) { suppressed_ = on; }
+    // Text for the transcript only (what an edited line finally holds).
+    void record_text(std::string_view text) {
+        if (transcript_) line_ += text;
+    }
 
     int read_key();
     bool key_waiting() { return keys_.key_waiting(); }

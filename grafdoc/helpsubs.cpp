@@ -200,11 +200,15 @@ std::string READ_CONSOLE_LINE() {
         scr.put(' ');
         scr.goto_xy(scr.where_x() - 1, scr.where_y());
     };
+    // The transcript gets the line as finally entered, not every key of its editing.
+    con.suppress_recording(true);
     for (;;) {
         const int k = con.read_key();
         if (k == 0) {
             con.read_key();  // extended keys do nothing here
         } else if (k == kEnter) {
+            con.suppress_recording(false);
+            con.record_text(line);
             con.line_end();
             return line;
         } else if (k == kBackspace) {

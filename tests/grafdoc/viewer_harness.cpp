@@ -1,5 +1,7 @@
 #include "viewer_harness.h"
 
+#include <gtest/gtest.h>
+
 namespace grafdoc::test {
 
 Viewer::Viewer(std::string_view script) {
@@ -27,6 +29,7 @@ std::vector<Page> run_pages(void (*handler)(), std::string_view script) {
         handler();
     } catch (const ProgramEnd&) {
     } catch (const OutOfKeys&) {
+        ADD_FAILURE() << "the topic waited for more keys than its row gives";
     }
     v.con.record_break();  // flushes a last line written without a line end
 
