@@ -263,6 +263,8 @@ TEST(RequestLoop, RequestsOpenTheirTopicsInChainOrder) {
         {"SPR", {"Spreadsheets:"}, false},
         {"E", {"EXAMPLES:", "Error bars:"}, false},
         {"EX", {"EXAMPLES:"}, false},
+        {"ex", {"EXAMPLES:"}, false},
+        {"ER", {"Error bars:"}, false},
         {"PRINTER", {"Printers:"}, false},
         {"PRINT", {}, true},
         {"PRO", {"Program Limits:"}, false},
