@@ -53,9 +53,9 @@ done
 loader=/usr/share/bash-completion/bash_completion
 if [ -f "$loader" ]; then
     for p in "${programs[@]}"; do
-        spec=$(XDG_DATA_DIRS="$prefix/share" HOME="$prefix" bash --norc --noprofile -c \
+        loaded=$(XDG_DATA_DIRS="$prefix/share" HOME="$prefix" bash --norc --noprofile -c \
             'source "$1" >/dev/null 2>&1; __load_completion "$2" && complete -p "$2"' _ "$loader" "$p" 2>&1)
-        [[ $spec == *" $p" ]] || fail "bash-completion does not load the completion of $p: $spec"
+        [[ $loaded == *" $p" ]] || fail "bash-completion does not load the completion of $p: $loaded"
     done
 else
     echo "note: bash-completion is not installed; its loader is not checked"

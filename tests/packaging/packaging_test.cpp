@@ -183,8 +183,8 @@ COMP_WORDS=("$@")
 COMP_CWORD=$(( $# - 1 ))
 COMP_LINE="$*"
 COMP_POINT=${#COMP_LINE}
-spec=$(complete -p "$1") || exit 4
-fn=${spec#*-F }
+registered=$(complete -p "$1") || exit 4
+fn=${registered#*-F }
 fn=${fn%% *}
 "$fn"
 printf '%s\n' "${COMPREPLY[@]}"
