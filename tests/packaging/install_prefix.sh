@@ -26,6 +26,8 @@ rm -f "$prefix.log"
 for p in "${programs[@]}"; do
     [ -x "$prefix/bin/$p" ] || fail "bin/$p is missing or not executable"
     [ -f "$prefix/share/man/man1/$p.1" ] || fail "share/man/man1/$p.1 is missing"
+    head -n 1 "$prefix/share/man/man1/$p.1" | grep -qF "\"grafsuite $version\"" ||
+        fail "share/man/man1/$p.1 does not name version $version: $(head -n 1 "$prefix/share/man/man1/$p.1")"
     [ -f "$prefix/share/bash-completion/completions/$p" ] || fail "share/bash-completion/completions/$p is missing"
     got=$("$prefix/bin/$p" --version 2>&1)
     [ "$got" = "$p $version" ] || fail "installed $p --version says '$got'"
