@@ -4,6 +4,8 @@
 // line count, then the body of the first file and the body of the second.
 // Linear lines are padded with zeros to the longer point count. Every value is
 // converted and written anew in the 17-character form.
+#include "joindat/joindat.h"
+
 #include "datasubs/datasubs.h"
 
 #include <sys/stat.h>
@@ -31,10 +33,6 @@ constexpr std::string_view USAGE[] = {
     "The calling format is: JoinDat InFile1 InFile2 OutFile",
     "",
 };
-
-void WRITE_USAGE() {
-    for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
-}
 
 // The output of a run that fails after creating it is removed: a truncated
 // plot file is indistinguishable from a good one to the next program that
@@ -159,6 +157,27 @@ void COPY_SCATTER(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t sets, std::int3
     }
 }
 
+// Padding writes zeros in proportion to counts, so the counts that drive it
+// must be backed by values before the first zero goes out; otherwise a header
+// of a few bytes promising two thousand million points fills the disk before
+// the copy reads far enough to find that nothing follows. A padded line is
+// backed by its own values, so lines without points cannot be padded: nothing
+// tells a count of three such lines from one of two thousand million.
+void CHECK_PADDABLE(const TEXT_INPUT& in1, std::int32_t points1, const TEXT_INPUT& in2, std::int32_t points2) {
+    if (points1 != 0 && points2 != 0) return;
+    WRITE_CONSOLE_LINE("The lines of " + (points1 == 0 ? in1 : in2).NAME() +
+                       " hold no points, so JoinDat cannot pad them with zeros.  Program halted.");
+    HALT(1);
+}
+
+// The longer point count backs the padding of the first file's lines, which
+// are written before the second file is copied: its first line is read (and
+// so checked) ahead. The first file's count needs no such proof, since its
+// whole body has been copied before any line of the second is padded.
+void PROVE_FIRST_LINE(TEXT_INPUT& in, std::int32_t points) {
+    for (std::int32_t p = 0; p < points; ++p) READ_VALUE(in);
+}
+
 KIND KIND_OF(TEXT_INPUT& in) {
     std::string line;
     READ_TEXT_FIELD(in, line);
@@ -181,6 +200,12 @@ void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
         h1.ICON_SPEC[static_cast<std::size_t>(m + k)] = (k < h2.ICON_COUNT) ? h2.ICON_SPEC[static_cast<std::size_t>(k)] : "";
     }
     h1.ICON_COUNT = static_cast<std::int16_t>(2 * m);
+}
+
+}  // namespace
+
+void WRITE_USAGE() {
+    for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
 }
 
 void JOINDAT() {
@@ -255,6 +280,12 @@ void JOINDAT() {
         WRITE_CONSOLE_LINE("The smaller of the two will be \"zero padded\" to the length");
         WRITE_CONSOLE_LINE("of the longer file.");
         h1.POINT_COUNT = std::max(h1.POINT_COUNT, h2.POINT_COUNT);
+        CHECK_PADDABLE(in1, points1, in2, points2);
+        if (points1 < points2) {
+            PROVE_FIRST_LINE(in2, points2);
+            in2.REWIND();
+            READ_HEADER(in2, h2);
+        }
     }
 
     const std::int64_t total_lines = std::int64_t{h1.LINE_COUNT} + h2.LINE_COUNT;
@@ -278,15 +309,4 @@ void JOINDAT() {
     in1.CLOSE();
     in2.CLOSE();
     output.FINISH();
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    // Only as the one and only argument: beside other arguments it is a file name like any other.
-    if (argc == 2 && std::string_view(argv[1]) == "--help") return RUN_PROGRAM(argc, argv, WRITE_USAGE);
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        return RUN_PROGRAM(argc, argv, [] { WRITE_CONSOLE_LINE("joindat " GRAF_VERSION); });
-    }
-    return RUN_PROGRAM(argc, argv, JOINDAT);
 }
