@@ -151,6 +151,15 @@ bool FORMAT_REAL17(double value, char* out);
 // Writes exactly 23 characters; false (nothing written) only when not finite.
 bool FORMAT_REAL23(double value, char* out);
 
+// The 23-character form of the value of a decimal token (optional sign,
+// digits with an optional point, optional exponent) taken from its digits
+// without converting it: the same characters as FORMAT_REAL23 of the token's
+// nearest double. False, writing nothing, when that cannot be told from the
+// digits alone (more than 15 significant digits, a magnitude near the ends of
+// the double range) or the token is not of that shape; the caller then
+// converts the token.
+bool FORMAT_REAL23_DIGITS(std::string_view token, char* out);
+
 // The same as strings; throw std::invalid_argument where the above return false.
 std::string REAL17_STR(double value);
 std::string REAL23_STR(double value);

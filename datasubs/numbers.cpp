@@ -1,12 +1,21 @@
 // Number tokens of the data files and the two written real forms.
 //
-// Conversions go through std::from_chars / std::to_chars: exact, and free of
-// locale and printf overhead, which matters when a file holds millions of
-// values. The C library's parsers accept more than a data file may hold
-// ("nan", "inf", hexadecimal, a locale's decimal comma), so the token's shape
-// is checked first and the converter only ever sees a plain decimal.
+// Data files hold millions of values, and every one is parsed and written
+// anew, so both directions avoid locale, printf and allocation. Parsing goes
+// through std::from_chars (exact); the C library's parsers accept more than a
+// data file may hold ("nan", "inf", hexadecimal, a locale's decimal comma), so
+// the token's shape is checked first and the converter only ever sees a plain
+// decimal.
+//
+// Writing rounds a double half up to 11 or 15 significant digits. The general
+// library call (std::to_chars with a precision) is exact but several times
+// dearer than the work around it; here nearly every value is rounded with a
+// few integer operations that are exact as well (DIGITS_BY_INTEGERS), and
+// only magnitudes outside their reach take the library way.
 #include "datasubs/datasubs.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -208,6 +217,142 @@ void ROUND_DIGITS(double a, int p, DECIMAL_DIGITS& out) {
     }
 }
 
+using U128 = unsigned __int128;
+
+// Up to 5^54, whose bit length (126) leaves room to double a remainder below it.
+constexpr int MAX_POW5 = 54;
+constexpr std::array<U128, MAX_POW5 + 1> POW5_128 = [] {
+    std::array<U128, MAX_POW5 + 1> table{};
+    table[0] = 1;
+    for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 5;
+    return table;
+}();
+
+int BIT_LENGTH(U128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// A 192-bit unsigned integer as three 64-bit words, least significant first.
+struct U192 {
+    std::uint64_t w[3];
+
+    // Bits from position k on (k >= 0), cut to 64 bits.
+    std::uint64_t BITS_FROM(int k) const {
+        const int word = k / 64;
+        const int shift = k % 64;
+        const std::uint64_t low = word < 3 ? w[word] : 0;
+        const std::uint64_t high = word + 1 < 3 ? w[word + 1] : 0;
+        return shift == 0 ? low : (low >> shift) | (high << (64 - shift));
+    }
+    bool BIT(int k) const { return k < 192 && ((w[k / 64] >> (k % 64)) & 1U) != 0; }
+};
+
+// x = m * 2^e divided by 10^q, exactly: the integer part and whether the rest
+// is at least one half. False when the operands do not fit the integer
+// arithmetic used here (very large or very small magnitudes).
+bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, bool& half_or_more) {
+    if (q <= 0) {
+        // x * 10^s = m * 5^s * 2^(e + s): a product of at most 53 + 126 bits,
+        // then a shift, whose first dropped bit tells the half.
+        const int s = -q;
+        if (s > MAX_POW5) return false;
+        const int k = -(e + s);
+        if (k <= 0) return false;
+        if (s <= 27 && k < 128) {  // 5^27 < 2^64: one multiplication
+            const U128 product = static_cast<U128>(m) * static_cast<std::uint64_t>(POW5_128[static_cast<std::size_t>(s)]);
+            if (k < 64 && (product >> (k + 64)) != 0) return false;
+            quotient = static_cast<std::uint64_t>(product >> k);
+            half_or_more = ((product >> (k - 1)) & 1U) != 0;
+            return true;
+        }
+        const U128 pow5 = POW5_128[static_cast<std::size_t>(s)];
+        const U128 low = static_cast<U128>(m) * static_cast<std::uint64_t>(pow5);
+        const U128 high = static_cast<U128>(m) * static_cast<std::uint64_t>(pow5 >> 64);
+        const U128 middle = (low >> 64) + static_cast<std::uint64_t>(high);
+        const U192 product{{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
+                            static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64)}};
+        if (k >= 192) return false;
+        if (product.BITS_FROM(k + 64) != 0) return false;
+        quotient = product.BITS_FROM(k);
+        half_or_more = product.BIT(k - 1);
+        return true;
+    }
+    // x / 10^q = m * 2^(e - q) / 5^q.
+    if (q > MAX_POW5) return false;
+    const U128 pow5 = POW5_128[static_cast<std::size_t>(q)];
+    const int t = e - q;
+    U128 num = m;
+    U128 den = pow5;
+    if (t >= 0) {
+        if (t > 127 - 53) return false;
+        num <<= t;
+    } else {
+        if (BIT_LENGTH(pow5) - t > 126) return false;
+        den <<= -t;
+    }
+    const U128 whole = num / den;
+    const U128 rest = num % den;
+    if ((whole >> 64) != 0) return false;
+    quotient = static_cast<std::uint64_t>(whole);
+    half_or_more = 2 * rest >= den;
+    return true;
+}
+
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// a (positive, finite) rounded half up to p significant digits with exact
+// integer arithmetic; false when a is out of its reach (subnormal, or
+// beyond what DIVIDE_BY_POW10 holds), which leaves ROUND_DIGITS to do it.
+bool DIGITS_BY_INTEGERS(double a, int p, DECIMAL_DIGITS& out) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = biased - 1075;
+    // floor(log2(a) * log10(2)): the power of ten of the first digit, or one
+    // below it; the range test below settles which.
+    int exp10 = ((e + 52) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::uint64_t t = 0;
+        bool up = false;
+        if (!DIVIDE_BY_POW10(m, e, exp10 - (p - 1), t, up)) return false;
+        if (t >= POW10[p] && t < POW10[p + 1]) {
+            // One digit too many: the dropped digit alone decides the half,
+            // since what lay below it is less than one unit of it.
+            up = t % 10 >= 5;
+            t /= 10;
+            ++exp10;
+        }
+        if (t >= POW10[p]) {
+            ++exp10;
+            continue;
+        }
+        if (t < POW10[p - 1]) {
+            --exp10;
+            continue;
+        }
+        std::uint64_t n = t + (up ? 1 : 0);
+        if (n == POW10[p]) {
+            n = POW10[p - 1];
+            ++exp10;
+        }
+        int i = p;
+        for (; i >= 2; i -= 2) {
+            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (n % 100), 2);
+            n /= 100;
+        }
+        if (i == 1) out.digit[0] = static_cast<char>('0' + n);
+        out.exp10 = exp10;
+        return true;
+    }
+    return false;
+}
+
 // Sign, d.ddd, E, sign, exponent in exp_width digits.
 bool FORMAT_SCIENTIFIC(double value, int p, int exp_width, char* out) {
     if (!std::isfinite(value)) return false;
@@ -215,7 +360,7 @@ bool FORMAT_SCIENTIFIC(double value, int p, int exp_width, char* out) {
     if (value == 0.0) {
         std::memset(d.digit, '0', static_cast<std::size_t>(p));
         d.exp10 = 0;
-    } else {
+    } else if (!DIGITS_BY_INTEGERS(std::fabs(value), p, d)) {
         ROUND_DIGITS(std::fabs(value), p, d);
     }
     const int magnitude = d.exp10 < 0 ? -d.exp10 : d.exp10;
@@ -257,6 +402,85 @@ bool PARSE_REAL(std::string_view token, double& value) {
 bool FORMAT_REAL17(double value, char* out) { return FORMAT_SCIENTIFIC(value, 11, 2, out); }
 
 bool FORMAT_REAL23(double value, char* out) { return FORMAT_SCIENTIFIC(value, 15, 4, out); }
+
+// A decimal of at most 15 significant digits is what the 15-digit rounding of
+// its nearest double gives back: that double lies within half a unit in the
+// last place of it, less than a tenth of the half step of the 15-digit grid.
+// Far from the ends of the double range (subnormals hold fewer digits), the
+// digits can therefore be copied as they stand.
+bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
+    const std::size_t n = token.size();
+    std::size_t i = 0;
+    const bool negative = i < n && token[i] == '-';
+    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+    char digits[REAL23_WIDTH];
+    int kept = 0;               // significant digits in digits[], trailing zeros included
+    int last_nonzero = 0;       // kept digits up to the last one that is not zero
+    long point_exp = -1;        // power of ten of the first significant digit, before the exponent
+    bool any_digit = false;
+    bool seen_point = false;
+    long place = -1;            // power of ten of the current digit, counted from the point
+    // Integer part: count its digits first so that places are known.
+    std::size_t int_end = i;
+    while (int_end < n && IS_DIGIT(token[int_end])) ++int_end;
+    place = static_cast<long>(int_end - i) - 1;
+    for (; i < n; ++i) {
+        const char c = token[i];
+        if (c == '.' && !seen_point) {
+            seen_point = true;
+            continue;
+        }
+        if (!IS_DIGIT(c)) break;
+        any_digit = true;
+        if (kept == 0 && c == '0') {
+            --place;
+            continue;
+        }
+        if (kept == 0) point_exp = place;
+        if (kept == static_cast<int>(sizeof digits)) {
+            if (c != '0') return false;  // more than the form can hold exactly
+        } else {
+            digits[kept++] = c;
+        }
+        if (c != '0') last_nonzero = kept;
+        --place;
+    }
+    if (!any_digit && !seen_point) return false;
+    long exponent = 0;
+    if (i < n && (token[i] == 'E' || token[i] == 'e')) {
+        ++i;
+        bool exp_negative = false;
+        if (i < n && (token[i] == '+' || token[i] == '-')) exp_negative = token[i++] == '-';
+        if (i == n) return false;
+        for (; i < n && IS_DIGIT(token[i]); ++i) {
+            exponent = exponent * 10 + (token[i] - '0');
+            if (exponent > 100000) return false;
+        }
+        if (exp_negative) exponent = -exponent;
+    }
+    if (i != n) return false;
+    if (last_nonzero > 15) return false;
+
+    char* o = out;
+    if (last_nonzero == 0) {  // zero, whatever its sign: written without one
+        std::memcpy(o, " 0.00000000000000E+0000", REAL23_WIDTH);
+        return true;
+    }
+    const long exp10 = point_exp + exponent;
+    if (exp10 < -300 || exp10 > 300) return false;
+    *o++ = negative ? '-' : ' ';
+    *o++ = digits[0];
+    *o++ = '.';
+    for (int k = 1; k < 15; ++k) *o++ = k < last_nonzero ? digits[k] : '0';
+    *o++ = 'E';
+    *o++ = exp10 < 0 ? '-' : '+';
+    long rest = exp10 < 0 ? -exp10 : exp10;
+    for (int k = 3; k >= 0; --k) {
+        o[k] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return true;
+}
 
 std::string REAL17_STR(double value) {
     std::string s(REAL17_WIDTH, ' ');

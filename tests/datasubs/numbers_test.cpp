@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -187,3 +193,177 @@ TEST(REAL_FORMS, ReadBack) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The written forms against a plain exact reference
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// value = DIGITS * 10^-SCALE exactly, DIGITS a decimal integer without leading zeros.
+struct EXACT_DECIMAL {
+    std::string digits;
+    int scale;
+};
+
+// Every double is m * 2^e, that is m * 2^e (e >= 0) or m * 5^-e / 10^-e (e < 0): an integer
+// times a power of ten, worked out with schoolbook arithmetic in base 10^9.
+EXACT_DECIMAL EXACT(double a) {
+    int e = 0;
+    const double f = std::frexp(a, &e);
+    auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    e -= 53;
+    std::vector<std::uint64_t> limbs{m % 1000000000, m / 1000000000 % 1000000000, m / 1000000000000000000};
+    const auto multiply = [&](std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs) {
+            const std::uint64_t v = limb * factor + carry;
+            limb = v % 1000000000;
+            carry = v / 1000000000;
+        }
+        while (carry) {
+            limbs.push_back(carry % 1000000000);
+            carry /= 1000000000;
+        }
+    };
+    const int scale = e < 0 ? -e : 0;
+    for (int k = e < 0 ? -e : e; k > 0; k -= 13) {
+        const int step = k < 13 ? k : 13;
+        std::uint64_t factor = 1;
+        for (int i = 0; i < step; ++i) factor *= (e < 0 ? 5 : 2);
+        multiply(factor);
+    }
+    std::string digits;
+    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
+        std::string part = std::to_string(*it);
+        digits += digits.empty() ? part : std::string(9 - part.size(), '0') + part;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    return {digits, scale};
+}
+
+// The form as the data files define it: p significant digits rounded half up (a dropped part of
+// one half or more rounds the magnitude up), exp_width exponent digits; empty when it needs more.
+std::string REFERENCE_FORM(double value, int p, int exp_width) {
+    std::string digits(static_cast<std::size_t>(p), '0');
+    int exp10 = 0;
+    if (value != 0.0) {
+        const EXACT_DECIMAL d = EXACT(std::fabs(value));
+        exp10 = static_cast<int>(d.digits.size()) - 1 - d.scale;
+        std::string kept = d.digits.substr(0, static_cast<std::size_t>(p));
+        kept.resize(static_cast<std::size_t>(p), '0');
+        if (d.digits.size() > static_cast<std::size_t>(p) && d.digits[static_cast<std::size_t>(p)] >= '5') {
+            int i = p - 1;
+            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+            if (i < 0) {
+                kept = "1" + kept.substr(0, static_cast<std::size_t>(p - 1));
+                ++exp10;
+            } else {
+                ++kept[static_cast<std::size_t>(i)];
+            }
+        }
+        digits = kept;
+    }
+    std::string exponent = std::to_string(std::abs(exp10));
+    if (exponent.size() > static_cast<std::size_t>(exp_width)) return "";
+    exponent.insert(0, static_cast<std::size_t>(exp_width) - exponent.size(), '0');
+    return std::string(value < 0 ? "-" : " ") + digits[0] + "." + digits.substr(1) + "E" + (exp10 < 0 ? "-" : "+") +
+           exponent;
+}
+
+void EXPECT_FORMS(double v) {
+    char out17[REAL17_WIDTH] = {};
+    char out23[REAL23_WIDTH] = {};
+    const std::string want17 = REFERENCE_FORM(v, 11, 2);
+    const bool ok17 = FORMAT_REAL17(v, out17);
+    EXPECT_EQ(ok17, !want17.empty()) << std::hexfloat << v;
+    if (ok17) {
+        EXPECT_EQ(std::string(out17, REAL17_WIDTH), want17) << std::hexfloat << v;
+    }
+    ASSERT_TRUE(FORMAT_REAL23(v, out23)) << std::hexfloat << v;
+    EXPECT_EQ(std::string(out23, REAL23_WIDTH), REFERENCE_FORM(v, 15, 4)) << std::hexfloat << v;
+}
+
+}  // namespace
+
+// Values near every power of ten, every power of two (each an exact tie at some length, 2^-16
+// among them), decimal ties of 12 and 16 digits, integers, and random bit patterns over the
+// whole range, subnormals included: the fast integer path, the carry into a new power of ten
+// and the slow path all meet the reference.
+TEST(REAL_FORMS, MatchTheExactReference) {
+    std::vector<double> values;
+    for (int k = -323; k <= 308; ++k) {
+        const double p = std::pow(10.0, k);
+        double down = p;
+        double up = p;
+        for (int i = 0; i < 3; ++i) {
+            down = std::nextafter(down, 0.0);
+            up = std::nextafter(up, INFINITY);
+        }
+        values.insert(values.end(), {p, down, up, std::nextafter(p, 0.0), std::nextafter(p, INFINITY)});
+    }
+    for (int k = -1074; k <= 1023; ++k) values.push_back(std::ldexp(1.0, k));
+    for (int k = -60; k <= 60; ++k) values.push_back(std::ldexp(3.0, k));
+    std::mt19937_64 random(8);
+    for (int i = 0; i < 3000; ++i) {
+        // d.ddddddddddd5 and d.ddddddddddddddd5 times a power of ten: ties in decimal, seldom in binary.
+        const auto mantissa = static_cast<long long>(random() % 900000000000ULL + 100000000000ULL);
+        values.push_back(std::stod(std::to_string(mantissa) + "5E" + std::to_string(static_cast<int>(random() % 80) - 40)));
+        const auto wide = static_cast<long long>(random() % 900000000000000ULL + 100000000000000ULL);
+        values.push_back(std::stod(std::to_string(wide) + "5E" + std::to_string(static_cast<int>(random() % 80) - 40)));
+        values.push_back(static_cast<double>(random() % 10000000000000000ULL));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::bit_cast<double>(random());
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150));
+    }
+    for (const double v : values) {
+        EXPECT_FORMS(v);
+        EXPECT_FORMS(-v);
+    }
+}
+
+// Digits copied from a token are what converting the token and writing its double gives.
+TEST(REAL_FORMS, DigitsOfATokenMatchItsConvertedValue) {
+    std::mt19937_64 random(23);
+    const auto digits = [&](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    std::vector<std::string> tokens = {"0", "-0", "-0.0", "+.5", "5.", "-.", "+.", ".000", "007.50", "1E300",
+                                       "1E-300", "9.99999999999999E300", "1E301", "1E-301", "1e+0", "123456789012345",
+                                       "1234567890123456", "1.00000000000000000000", "0.000000000000000000001",
+                                       "99999999999999.95", "999999999999999", "1E", "E5", "1.2.3", "1e5x", ""};
+    for (int i = 0; i < 60000; ++i) {
+        std::string t = (random() % 3 == 0) ? "-" : (random() % 5 == 0 ? "+" : "");
+        const int whole = static_cast<int>(random() % 9);
+        const int fraction = static_cast<int>(random() % 12);
+        t += std::string(random() % 4 == 0 ? random() % 3 : 0, '0') + digits(whole);
+        if (fraction > 0 || random() % 4 == 0) t += "." + digits(fraction);
+        if (whole == 0 && fraction == 0) t += "0";
+        if (random() % 2) t += (random() % 2 ? "E" : "e") + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 320);
+        tokens.push_back(t);
+    }
+    int copied = 0;
+    for (const std::string& token : tokens) {
+        char out[REAL23_WIDTH];
+        std::memset(out, '#', sizeof out);
+        if (!FORMAT_REAL23_DIGITS(token, out)) {
+            EXPECT_EQ(std::string(out, REAL23_WIDTH), std::string(REAL23_WIDTH, '#')) << token;
+            continue;
+        }
+        ++copied;
+        double value = 0.0;
+        ASSERT_TRUE(PARSE_REAL(token == "-." || token == "+." ? "0" : token, value)) << token;
+        EXPECT_EQ(std::string(out, REAL23_WIDTH), REAL23_STR(value)) << token;
+    }
+    // The common shapes take the copy; only long or extreme ones are left to the conversion.
+    EXPECT_GT(copied, static_cast<int>(tokens.size()) * 3 / 4);
+    char out[REAL23_WIDTH];
+    for (const char* refused : {"1234567890123456", "1E301", "1E-301", "1E", "E5", "1.2.3", "1e5x", ""})
+        EXPECT_FALSE(FORMAT_REAL23_DIGITS(refused, out)) << refused;
+}
