@@ -1,5 +1,7 @@
 #include "datasubs/next_number.h"
 
+#include "datasubs/datasubs.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -177,3 +179,18 @@ double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE)
 }
 
 int SKIP_NUMBER(std::string_view& LINE) { return SCAN(LINE, nullptr); }
+
+int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT)
+{
+    std::string_view probe = LINE;
+    const std::string_view raw = CUT_RAW(probe);
+    // A raw token that converts is a plain decimal; repaired ones are rare and take the long way.
+    if (!raw.empty() && CONVERT_TOKEN(raw, nullptr) == 0 && FORMAT_REAL23_DIGITS(raw, OUT)) {
+        LINE = probe;
+        return 0;
+    }
+    double value = 0.0;
+    const int error = SCAN(LINE, &value);
+    if (error == 0) FORMAT_REAL23(value, OUT);
+    return error;
+}

@@ -22,3 +22,8 @@ double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE);
 // counting passes over a table call it for every number of every row, so it avoids the exact
 // decimal-to-binary conversion unless the value may lie beyond what a double holds.
 int SKIP_NUMBER(std::string_view& LINE);
+
+// The same walk and error code, writing the number's 23-character form (FORMAT_REAL23 of the
+// value NEXT_NUMBER would give) to OUT when the error code is 0. A table's usual tokens are
+// written from their digits without being converted at all.
+int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT);

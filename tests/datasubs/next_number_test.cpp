@@ -1,8 +1,11 @@
 #include "datasubs/next_number.h"
 
+#include "datasubs/datasubs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,37 @@ TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine)
         EXPECT_EQ(std::string(view), line);
     }
     EXPECT_EQ(line, c.rest);
+}
+
+// The writing walk agrees with NEXT_NUMBER followed by FORMAT_REAL23, call by call, on lines
+// made of the characters that matter to the scanner: digits, signs, points, E, blanks and junk.
+TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
+{
+    std::vector<std::string> lines;
+    for (const LineCase& c : kLines) lines.push_back(c.line);
+    std::mt19937 random(3);
+    const std::string alphabet = "0123456789012345678901234567890123456789+-..eE  ,x";
+    for (int i = 0; i < 20000; ++i) {
+        std::string line;
+        const int length = static_cast<int>(random() % 40);
+        for (int k = 0; k < length; ++k) line += alphabet[random() % alphabet.size()];
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
+        std::string_view by_value = line;
+        std::string_view by_form = line;
+        for (int call = 0; call < 50; ++call) {
+            int error = -1;
+            const double value = NEXT_NUMBER(by_value, error);
+            char out[REAL23_WIDTH];
+            ASSERT_EQ(NEXT_NUMBER_REAL23(by_form, out), error) << '"' << line << "\" call " << call;
+            ASSERT_EQ(by_form, by_value) << '"' << line << '"';
+            if (error == 0) {
+                EXPECT_EQ(std::string(out, REAL23_WIDTH), REAL23_STR(value)) << '"' << line << '"';
+            }
+            if (by_value.empty()) break;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NextNumberLines, testing::ValuesIn(kLines),
