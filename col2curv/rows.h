@@ -1,14 +1,24 @@
 // The numbers of one table row, found with the free-form scanner.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // How many numbers the line holds: the scanner's successful calls until its first error or the
 // end of the line. Numbers after a token that does not convert are not seen.
 std::int64_t COUNT_NUMBERS(std::string_view line);
 
-// The same walk and the same count as COUNT_NUMBERS; number `column` (from 1) of the line is
-// stored in `value` when the line holds that many. Only that number is converted: each output
-// pass writes a single column, and the exact conversion is the dear part of the walk.
-std::int64_t PARSE_ROW(std::string_view line, std::int64_t column, double& value);
+// A table column that the current pass writes, and the slot its 23 characters go to.
+struct WANTED_NUMBER {
+    std::int64_t COLUMN;  // counted from 1
+    std::size_t SLOT;
+};
+
+// The same walk and the same count as COUNT_NUMBERS. Number WANTED[i].COLUMN of the line, when
+// the line holds that many, is written in the 23-character form at ROW + WANTED[i].SLOT * STRIDE;
+// WANTED is in increasing order of COLUMN, each column once. Only those numbers are converted,
+// so a pass costs what its columns cost, not what the whole row would.
+std::int64_t PARSE_ROW(std::string_view line, const std::vector<WANTED_NUMBER>& WANTED, char* ROW,
+                       std::size_t STRIDE);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +46,10 @@ void TABLE_INPUT::OPEN(const std::string& name)
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) FAIL(errno, name_);
     fd_ = fd;
+    struct stat st {};
+    size_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
     block_.resize(kBlockSize);
+    block_start_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
     lf_may_follow_ = false;
@@ -56,6 +60,7 @@ void TABLE_INPUT::REWIND()
 {
     // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
     if (::lseek(fd_, 0, SEEK_SET) < 0) RUN_ERROR(ERR_DISK_READ, name_);
+    block_start_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
     lf_may_follow_ = false;
@@ -77,11 +82,13 @@ bool TABLE_INPUT::FILL()
     for (;;) {
         const ssize_t n = ::read(fd_, block_.data(), block_.size());
         if (n > 0) {
+            block_start_ += end_;
             pos_ = 0;
             end_ = static_cast<std::size_t>(n);
             return true;
         }
         if (n == 0) {
+            block_start_ += end_;
             pos_ = end_ = 0;
             eof_ = true;
             return false;

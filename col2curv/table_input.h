@@ -27,6 +27,11 @@ public:
     // asks afterwards, so an empty input still gives one empty line.
     bool AT_END();
 
+    // Bytes of the file taken so far in this pass, and the file's size when it is known (0 for a
+    // pipe or device), for the progress line.
+    std::uint64_t OFFSET() const { return block_start_ + pos_; }
+    std::uint64_t SIZE() const { return size_; }
+
     // "<name> line <n>" for the run-time error report, n being the line that a failed read was
     // after: the one past the last line returned.
     std::string WHERE() const;
@@ -39,6 +44,8 @@ private:
     int fd_ = -1;
     std::string name_;
     std::vector<char> block_;
+    std::uint64_t block_start_ = 0;  // offset in the file of block_[0]
+    std::uint64_t size_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

@@ -125,6 +125,11 @@ void ADD_DEFAULT_EXT(std::string& name, std::string_view ext);
 // reported by the later open.
 bool FILE_EXISTS(const std::string& name);
 
+// True when both names lead to one file (same device and inode): through other spellings,
+// hard links or symbolic links. False when either cannot be looked up, since a name that
+// does not exist yet cannot be an existing input.
+bool SAME_FILE(std::string_view first, std::string_view second);
+
 // ---------------------------------------------------------------------------
 // Numbers: token syntax and the two written real forms
 // ---------------------------------------------------------------------------

@@ -98,3 +98,10 @@ bool FILE_EXISTS(const std::string& name) {
     struct stat dir_st {};
     return !(stat(dir.c_str(), &dir_st) == 0 && S_ISDIR(dir_st.st_mode));
 }
+
+bool SAME_FILE(std::string_view first, std::string_view second) {
+    struct stat a {};
+    struct stat b {};
+    return stat(std::string(first).c_str(), &a) == 0 && stat(std::string(second).c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}

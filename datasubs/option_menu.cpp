@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,7 @@ struct MENU_STATE {
 };
 
 std::optional<MENU_STATE> g_menu;
+std::function<void()> g_prologue;
 
 std::string SHELL_PATH()
 {
@@ -86,6 +88,8 @@ OPTION_MENU_KEYS::OPTION_MENU_KEYS()
 
 OPTION_MENU_KEYS::~OPTION_MENU_KEYS() { g_menu.reset(); }
 
+void SET_OPTION_MENU_PROLOGUE(std::function<void()> prologue) { g_prologue = std::move(prologue); }
+
 void OPTION_MENU()
 {
     if (!g_menu) return;
@@ -100,6 +104,7 @@ void OPTION_MENU()
     menu.next_check = now + kKeyCheckInterval;
     if (menu.keyboard.at_end() || !menu.keyboard.key_waiting()) return;
 
+    if (g_prologue) g_prologue();
     std::ostream& out = CONSOLE_OUT();
     out << "\n\nEnter option: D = Exit to DOS shell\n"
         << "              H = Halt\n"

@@ -2,6 +2,8 @@
 // and come back, halt, or continue.
 #pragma once
 
+#include <functional>
+
 // While an OPTION_MENU_KEYS lives, a terminal on standard input gives single key presses (no
 // Enter needed, no echo) and is given back on every way out: normal return, HALT, and the
 // signals that platform::install_signal_handlers() catches. When standard input is not a
@@ -21,3 +23,7 @@ public:
 // /bin/sh) with the terminal in its normal mode and comes back; H ends the program with exit
 // code 1 through HALT. Outside an OPTION_MENU_KEYS it does nothing.
 void OPTION_MENU();
+
+// Runs just before the menu is written, so that a caller can erase what it keeps on the
+// screen, such as a progress line. Empty: nothing.
+void SET_OPTION_MENU_PROLOGUE(std::function<void()> prologue);

@@ -1,0 +1,304 @@
+// Col2Curv: every chosen column of a table becomes one line (curve) of a linear plot data file;
+// every row holding the full number of columns becomes one point.
+//
+// Two passes over the table, whatever the number of columns. The first finds MAX_COLS, ROW_COUNT
+// and the line kept for the one-row warning together: a running maximum is enough, since the
+// rows that count are those at the final maximum. After that every output value has a known
+// place (each is 23 characters and CR LF), so the second pass fills all output lines at once,
+// each through its own buffer. When the buffers would outgrow their memory, each holds a
+// stretch of its line and is written at its place when full; an output that only appends (a
+// pipe) gets its lines in batches instead, one more pass over the table per batch.
+#include "col2curv/col2curv.h"
+
+#include "col2curv/column_output.h"
+#include "col2curv/progress.h"
+#include "col2curv/rows.h"
+#include "col2curv/table_input.h"
+#include "datasubs/datasubs.h"
+#include "datasubs/option_menu.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kValueSize = REAL23_WIDTH + 2;
+// Below this many values a buffer would turn the positioned writes into a stream of small ones;
+// then fewer lines share the memory and more passes are made.
+constexpr std::int64_t kMinStretch = 256;
+
+// Reads the whole input once: OPTION_MENU before every line, `use` for every line. The first
+// line is always read, so an empty input is one empty line.
+template <typename USE>
+void PASS(TABLE_INPUT& input, PROGRESS& progress, USE&& use)
+{
+    do {
+        OPTION_MENU();
+        progress.TICK(input.OFFSET());
+        use(input.READ_LINE());
+    } while (!input.AT_END());
+}
+
+void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line)
+{
+    WRITE_CONSOLE_LINE("Error: only one row of data was detected in the input data file.");
+    WRITE_CONSOLE_LINE("That row has " + std::to_string(max_cols) +
+                       " columns.  Since Col2Curv keys on the maximum number");
+    WRITE_CONSOLE_LINE("of columns found in any row, it is possible that one extraneous row is");
+    WRITE_CONSOLE_LINE("causing trouble.  Inspect the data file for this kind of problem.");
+    WRITE_CONSOLE_LINE("");
+    WRITE_CONSOLE_LINE("The maximum number of columns was found on the following line:");
+    WRITE_CONSOLE_LINE(kept_line);
+    WRITE_CONSOLE_LINE("");
+    WRITE_CONSOLE_LINE("The output file will be created, but is likely to be wrong.");
+}
+
+// How the output lines share the memory: `lines` per pass over the table, each buffering
+// `stretch` values at a time.
+struct PLAN {
+    std::int64_t lines;
+    std::int64_t stretch;
+};
+
+PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
+{
+    const auto slots = std::max<std::int64_t>(1, static_cast<std::int64_t>(memory / kValueSize));
+    rows = std::max<std::int64_t>(rows, 1);
+    if (rows <= slots / out_cols) return {out_cols, rows};  // the whole body at once
+    if (seekable) {
+        const std::int64_t stretch = slots / out_cols;
+        if (stretch >= kMinStretch) return {out_cols, stretch};
+        const std::int64_t wide = std::min(kMinStretch, std::min(rows, slots));
+        return {std::max<std::int64_t>(1, slots / wide), wide};
+    }
+    // Appending: the lines of a batch are held whole and written in order after the pass, or a
+    // single line streams out as it is found.
+    if (rows <= slots) return {slots / rows, rows};
+    return {1, slots};
+}
+
+class CONVERSION {
+public:
+    CONVERSION(std::size_t memory, std::string in_name) : memory_(memory), in_name_(std::move(in_name)) {}
+
+    void RUN();
+
+private:
+    void WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch);
+    [[noreturn]] void INPUT_CHANGED();
+
+    std::size_t memory_;
+    std::string in_name_;
+
+public:
+    TABLE_INPUT input;
+    COLUMN_OUTPUT output;
+    // COL_MAP entry k (from 0 here) is the table column that becomes output line k + 1; empty
+    // without indicators (the identity).
+    std::vector<std::int64_t> COL_MAP;
+
+private:
+    PROGRESS progress_;
+    std::int64_t MAX_COLS = 0;
+    std::int64_t ROW_COUNT = 0;
+    std::uint64_t header_size_ = 0;
+    int pass_ = 0;
+    int passes_ = 0;
+};
+
+void CONVERSION::INPUT_CHANGED()
+{
+    progress_.CLEAR();
+    WRITE_CONSOLE_LINE("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
+    HALT(1);
+}
+
+void CONVERSION::RUN()
+{
+    // Names and indicators come from the command line; from here on keys open the menu.
+    const OPTION_MENU_KEYS keys;
+
+    std::string kept_line;
+    passes_ = 2;
+    progress_.START_PASS(++pass_, passes_, input.SIZE());
+    PASS(input, progress_, [&](std::string_view line) {
+        const std::int64_t count = COUNT_NUMBERS(line);
+        if (count > MAX_COLS) {
+            MAX_COLS = count;
+            ROW_COUNT = 1;
+            kept_line = line;
+        } else if (count == MAX_COLS) {
+            ++ROW_COUNT;
+        }
+    });
+    progress_.CLEAR();
+
+    // A table without a single number would give a data file of zero lines that no reader takes.
+    if (MAX_COLS == 0) {
+        WRITE_CONSOLE_LINE("Error: no numbers were found in the input file " + in_name_ + ".");
+        HALT(1);
+    }
+
+    bool missing_column = false;
+    for (const std::int64_t column : COL_MAP) {
+        if (column > MAX_COLS || column < 1) {
+            WRITE_CONSOLE_LINE("Error: column " + std::to_string(column) + " does not exist in the input file.");
+            missing_column = true;
+        }
+    }
+    if (missing_column) HALT(1);
+
+    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, kept_line);
+    CONSOLE_OUT().flush();
+
+    std::int64_t OUT_COLS = MAX_COLS;
+    if (!COL_MAP.empty()) OUT_COLS = std::min<std::int64_t>(OUT_COLS, static_cast<std::int64_t>(COL_MAP.size()));
+
+    const std::string header = std::to_string(OUT_COLS) + "\r\n" + std::to_string(ROW_COUNT) + "\r\n";
+    output.APPEND(header);
+    header_size_ = header.size();
+
+    const PLAN plan = PLAN_PASSES(output.SEEKABLE(), OUT_COLS, ROW_COUNT, memory_);
+    passes_ = 1 + static_cast<int>((OUT_COLS + plan.lines - 1) / plan.lines);
+    for (std::int64_t first = 0; first < OUT_COLS; first += plan.lines)
+        WRITE_LINES(first, std::min(OUT_COLS, first + plan.lines), plan.stretch);
+    output.CLOSE();
+    input.CLOSE();
+}
+
+// One pass over the table for output lines first..last-1 (from 0).
+void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch)
+{
+    const auto lines = static_cast<std::size_t>(last - first);
+    const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
+
+    // Each table column is converted once per row, into the buffer of the first line that takes
+    // it; lines that repeat a column copy it from there.
+    std::vector<std::pair<std::int64_t, std::size_t>> by_column;
+    for (std::size_t j = 0; j < lines; ++j) {
+        const std::int64_t k = first + static_cast<std::int64_t>(j);
+        by_column.emplace_back(COL_MAP.empty() ? k + 1 : COL_MAP[static_cast<std::size_t>(k)], j);
+    }
+    std::sort(by_column.begin(), by_column.end());
+    std::vector<WANTED_NUMBER> wanted;
+    std::vector<std::pair<std::size_t, std::size_t>> copies;  // (to, from)
+    for (const auto& [column, j] : by_column) {
+        if (!wanted.empty() && wanted.back().COLUMN == column) {
+            copies.emplace_back(j, wanted.back().SLOT);
+        } else {
+            wanted.push_back({column, j});
+        }
+    }
+
+    std::vector<char> buffer(lines * stride);
+    for (std::size_t at = REAL23_WIDTH; at < buffer.size(); at += kValueSize) {
+        buffer[at] = '\r';
+        buffer[at + 1] = '\n';
+    }
+
+    std::int64_t row = 0;   // data rows met in this pass
+    std::int64_t held = 0;  // of them, in the buffers
+    const auto flush = [&] {
+        for (std::size_t j = 0; j < lines && held > 0; ++j) {
+            const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
+            if (output.SEEKABLE()) {
+                const auto line = static_cast<std::uint64_t>(first) + j;
+                const std::uint64_t index = line * static_cast<std::uint64_t>(ROW_COUNT) +
+                                            static_cast<std::uint64_t>(row - held);
+                output.WRITE_AT(bytes, header_size_ + index * kValueSize);
+            } else {
+                output.APPEND(bytes);
+            }
+        }
+        held = 0;
+    };
+
+    input.REWIND();
+    progress_.START_PASS(++pass_, passes_, input.SIZE());
+    PASS(input, progress_, [&](std::string_view line) {
+        char* const values = buffer.data() + static_cast<std::size_t>(held) * kValueSize;
+        if (PARSE_ROW(line, wanted, values, stride) != MAX_COLS) return;
+        // Another row than the first pass found would land in the next line's place.
+        if (row == ROW_COUNT) INPUT_CHANGED();
+        for (const auto& [to, from] : copies) std::memcpy(values + to * stride, values + from * stride, REAL23_WIDTH);
+        ++row;
+        if (++held == stretch) flush();
+    });
+    flush();
+    if (row != ROW_COUNT) INPUT_CHANGED();
+}
+
+const char* const kUsage[] = {
+    "Program Col2Curv:  Read Table, convert to Linear data file",
+    "",
+    "Program Col2Curv provides an interface between the plotting",
+    "software and non-standard data files.  GRAF expects data to",
+    "be in a data file in a particular format.  Data that is to be",
+    "plotted often comes in tabular form; this program will convert",
+    "data from tabular form to the GRAF format.",
+    "",
+    "Col2Curv creates a GRAF data file in Linear format; program",
+    "Col2Pepr is similar, except that a Scatter file is created.",
+    "",
+    "The command format is:",
+    "",
+    "  Col2Curv InFile OutFile [column indicators]",
+    "",
+    "The \"column indicators\" are optional (don't include the \"[\"",
+    "and \"]\" in the command) and indicate which columns are to be",
+    "included in the output data file.  For example, if the command",
+    "",
+    "  Col2Curv infile outfile 4 8 3",
+    "",
+    "is specified, then the output file will consist of columns 4, 8 and",
+    "3 (in that order) of the input file.",
+};
+
+}  // namespace
+
+void WRITE_COL2CURV_USAGE()
+{
+    for (const char* line : kUsage) WRITE_CONSOLE_LINE(line);
+}
+
+void COL2CURV(std::size_t column_memory)
+{
+    if (PARAM_COUNT() < 2) {
+        CLEAR_CONSOLE_SCREEN();
+        WRITE_COL2CURV_USAGE();
+        HALT(1);
+    }
+
+    std::string in_name;
+    GET_FILE_NAME(1, "Enter the input file name: ", in_name);
+    ADD_DEFAULT_EXT(in_name, ".dat");
+    if (!FILE_EXISTS(in_name)) {
+        WRITE_CONSOLE_LINE("File " + in_name + " does not exist.  Program halted.");
+        HALT(1);
+    }
+    CONVERSION conversion(column_memory, in_name);
+    conversion.input.OPEN(in_name);
+
+    std::string out_name;
+    GET_FILE_NAME(2, "Enter the output file name: ", out_name);
+    ADD_DEFAULT_EXT(out_name, ".dat");
+    // Creating the output truncates it: were it the input, the table would be gone unread.
+    if (SAME_FILE(in_name, out_name)) {
+        WRITE_CONSOLE_LINE("The output file " + out_name + " is the input file.  Program halted.");
+        HALT(1);
+    }
+    conversion.output.CREATE(out_name);
+
+    for (int k = 1; k <= PARAM_COUNT() - 2; ++k) {
+        std::int16_t column = 0;
+        GET_INT_PARAM(k + 2, "", column);
+        conversion.COL_MAP.push_back(column);
+    }
+    conversion.RUN();
+}

@@ -1,0 +1,42 @@
+// The progress line of a long conversion: which pass, and how much of the input it has read.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// Shown on standard error, and only when standard error is a terminal, once a run has taken
+// more than about a second; redrawn a few times a second on one line, and erased by CLEAR,
+// before the option menu, and when the object goes (also on a signal, where standard output is
+// the same kind of terminal). Nothing of it reaches a file or a pipe.
+class PROGRESS {
+public:
+    PROGRESS();
+    ~PROGRESS();
+    PROGRESS(const PROGRESS&) = delete;
+    PROGRESS& operator=(const PROGRESS&) = delete;
+
+    void START_PASS(int pass, int passes, std::uint64_t input_size);
+    // Call it for every line; it looks at the clock only every so many lines or bytes.
+    void TICK(std::uint64_t offset)
+    {
+        if (!enabled_) return;
+        if (--lines_to_skip_ > 0 && offset < next_offset_) return;
+        UPDATE(offset);
+    }
+    // Erases the line before a message is written to the console.
+    void CLEAR();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void UPDATE(std::uint64_t offset);
+
+    bool enabled_ = false;
+    bool shown_ = false;
+    int lines_to_skip_ = 0;
+    std::uint64_t next_offset_ = 0;
+    int pass_ = 0;
+    int passes_ = 0;
+    std::uint64_t size_ = 0;
+    Clock::time_point start_;
+    Clock::time_point next_draw_;
+};
