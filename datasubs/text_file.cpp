@@ -16,8 +16,16 @@
 
 namespace {
 
-constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 20;
-constexpr std::size_t OUTPUT_BLOCK = std::size_t{1} << 20;
+// The fuzz build makes the blocks tiny, so that inputs of a few hundred bytes
+// reach every refill, every line that straddles two blocks and every cut.
+#ifndef DATASUBS_INPUT_BLOCK
+#define DATASUBS_INPUT_BLOCK (std::size_t{1} << 20)
+#endif
+#ifndef DATASUBS_OUTPUT_BLOCK
+#define DATASUBS_OUTPUT_BLOCK (std::size_t{1} << 20)
+#endif
+constexpr std::size_t INPUT_BLOCK = DATASUBS_INPUT_BLOCK;
+constexpr std::size_t OUTPUT_BLOCK = DATASUBS_OUTPUT_BLOCK;
 constexpr char CTRL_Z = '\x1a';
 
 bool DIRECTORY_PART_EXISTS(const std::string& name) {

@@ -12,6 +12,7 @@ namespace platform {
 
 namespace {
 constexpr unsigned char kEsc = 27;
+constexpr int kCtrlAtScan = 3;
 
 void push_extended(std::deque<int>& out, int scan) {
     out.push_back(0);
@@ -66,9 +67,13 @@ void KeyDecoder::finish(std::deque<int>& out) {
         // Linux console F1..F5: ESC [ [ A..E
         if (final >= 'A' && final <= 'E') scan = scan::F1 + (final - 'A');
     } else if (final == '~') {
-        // First parameter only; modifiers (";5") are ignored.
+        // First parameter only; modifiers (";5") are ignored. A sequence can
+        // carry fourteen digits; held at 1000, no known key is reached and
+        // the int cannot overflow.
         int n = 0;
-        for (std::size_t i = 2; i < buf_.size() && buf_[i] >= '0' && buf_[i] <= '9'; ++i) n = n * 10 + (buf_[i] - '0');
+        for (std::size_t i = 2; i < buf_.size() && buf_[i] >= '0' && buf_[i] <= '9'; ++i) {
+            n = std::min(n * 10 + (buf_[i] - '0'), 1000);
+        }
         scan = scan_of_tilde(n);
     } else {
         scan = scan_of_letter(final);
@@ -119,6 +124,12 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>
         case 127:
         case 8:
             out.push_back(8);
+            break;
+        case 0:
+            // Ctrl-@ (Ctrl-Space). Passed on as a bare 0 it would read as the
+            // prefix of an extended key and take the next key for its scan
+            // code; the DOS keyboard gives it as the extended key 0, 3.
+            push_extended(out, kCtrlAtScan);
             break;
         default:
             out.push_back(byte);

@@ -73,6 +73,18 @@ TEST(KeyDecoder, SequencesBecomeExtendedKeys) {
     for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
 }
 
+// Found by fuzzing the decoder.
+TEST(KeyDecoder, HostileBytes) {
+    const DecodeCase cases[] = {
+        // A bare 0 would be read as the prefix of an extended key, with the next key as its scan code.
+        {"ctrl-@ is the extended key 0 3", std::string("\0a", 2), {0, 3, 'a'}},
+        {"ctrl-@ at the end of input", std::string("\0", 1), {0, 3}},
+        {"a parameter of eleven digits is no key", "\x1b[99999999999~x", {'x'}},
+        {"a parameter of fourteen digits is no key", "\x1b[99999999999999~x", {'x'}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
+}
+
 TEST(KeyDecoder, LoneEscWaitsForItsTimeoutOnly) {
     KeyDecoder d;
     std::deque<int> out;

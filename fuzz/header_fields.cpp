@@ -1,0 +1,173 @@
+// READ_HEADER and the field readers on arbitrary bytes.
+//
+// Checked: the lines and tokens that the reader hands out match a plain model
+// of the text conventions (CR, LF, CR LF, Ctrl-Z, the cut of overlong lines);
+// a header that reads keeps the bounds of its record; and the written form of
+// a header read back and written again is the same text.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datasubs/datasubs.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr std::size_t BLOCK = FUZZ_INPUT_BLOCK;
+
+struct MODEL_LINE {
+    std::string text;
+    bool cut;
+};
+
+std::vector<MODEL_LINE> SPLIT(std::string_view bytes) {
+    if (const std::size_t z = bytes.find('\x1a'); z != std::string_view::npos) bytes = bytes.substr(0, z);
+    std::vector<MODEL_LINE> lines;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t j = i;
+        while (j < bytes.size() && bytes[j] != '\r' && bytes[j] != '\n') ++j;
+        const std::string_view whole = bytes.substr(i, j - i);
+        lines.push_back({std::string(whole.substr(0, BLOCK)), whole.size() >= BLOCK});
+        if (j == bytes.size()) break;
+        i = (bytes[j] == '\r' && j + 1 < bytes.size() && bytes[j + 1] == '\n') ? j + 2 : j + 1;
+    }
+    return lines;
+}
+
+bool BLANK(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Walks the file with a mix of text and number fields chosen from the bytes
+// themselves and compares every answer with the model.
+void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
+    const std::vector<MODEL_LINE> lines = SPLIT(bytes);
+    TEXT_INPUT in;
+    in.OPEN(path);
+    std::size_t next = 0;  // model: index of the next line to hand out
+    std::uint32_t seed = 2166136261U;
+    for (const char c : bytes.substr(0, 16)) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619U;
+    for (std::size_t step = 0; step < 2 * lines.size() + 4; ++step) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        switch (seed % 3) {
+        case 0: {
+            std::string text;
+            const bool got = READ_TEXT_FIELD(in, text);
+            fuzz::CHECK(got == (next < lines.size()), "text field at the end");
+            if (got) {
+                fuzz::CHECK(text == lines[next].text.substr(0, SHORT_STRING_MAX), "text field", text);
+                ++next;
+            } else {
+                fuzz::CHECK(text.empty(), "text field past the end is not empty");
+            }
+            break;
+        }
+        case 1:
+        case 2: {
+            while (next < lines.size()) {
+                const std::string& t = lines[next].text;
+                bool all_blank = true;
+                for (const char c : t) all_blank = all_blank && BLANK(c);
+                if (!all_blank) break;
+                ++next;
+            }
+            std::int32_t int_value = -7;
+            double real_value = -7.0;
+            const FIELD_STATUS status = (seed % 3 == 1) ? READ_INT_FIELD(in, int_value) : READ_REAL_FIELD(in, real_value);
+            if (next == lines.size()) {
+                fuzz::CHECK(status == FIELD_STATUS::END_OF_FILE, "number field past the end");
+                fuzz::CHECK(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
+                break;
+            }
+            const std::string& t = lines[next].text;
+            std::size_t a = 0;
+            while (BLANK(t[a])) ++a;
+            std::size_t b = a;
+            while (b < t.size() && !BLANK(t[b])) ++b;
+            const std::string_view token = std::string_view(t).substr(a, b - a);
+            const bool cut = lines[next].cut && b == t.size();
+            std::int32_t model_int = 0;
+            double model_real = 0.0;
+            const bool parses = (seed % 3 == 1) ? PARSE_INT32(token, model_int) : PARSE_REAL(token, model_real);
+            const FIELD_STATUS expected = (!cut && parses) ? FIELD_STATUS::OK : FIELD_STATUS::MALFORMED;
+            fuzz::CHECK(status == expected, "number field status", token);
+            if (seed % 3 == 1) {
+                fuzz::CHECK(int_value == (expected == FIELD_STATUS::OK ? model_int : 0), "integer field value", token);
+            } else {
+                const double want = expected == FIELD_STATUS::OK ? model_real : 0.0;
+                fuzz::CHECK(real_value == want, "real field value", token);
+            }
+            ++next;
+            break;
+        }
+        }
+        fuzz::CHECK(in.LINE_NUMBER() == static_cast<std::int64_t>(next), "line number");
+    }
+}
+
+// Reads a header; false when the reader refused it (message or run-time error).
+bool READ(const std::string& path, DATA_HEADER& header, bool& overflow_106) {
+    TEXT_INPUT in;
+    in.OPEN(path);
+    try {
+        READ_HEADER(in, header);
+        return true;
+    } catch (const RUNTIME_ERROR& e) {
+        fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER, "run-time error other than 106", e.REPORT());
+        overflow_106 = true;
+    } catch (const PROGRAM_HALT& h) {
+        fuzz::CHECK(h.EXIT_CODE() == 1, "header refusal with an exit code other than 1");
+    }
+    return false;
+}
+
+std::string WRITTEN(const DATA_HEADER& header) {
+    const std::string path = fuzz::SCRATCH("written.dat");
+    {
+        TEXT_OUTPUT out;
+        out.CREATE(path);
+        WRITE_HEADER(out, header);
+        out.CLOSE();
+    }
+    return fuzz::READ_FILE(path);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::istringstream console_in;
+    static std::ostringstream console_out;
+    SET_CONSOLE(console_in, console_out);
+    console_out.str({});
+
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string path = fuzz::SCRATCH("in.dat");
+    fuzz::WRITE_FILE(path, bytes);
+
+    CHECK_FIELDS(path, bytes);
+
+    DATA_HEADER header;
+    INIT_HEADER(header);
+    bool ignored = false;
+    if (!READ(path, header, ignored)) return 0;
+    fuzz::CHECK(header.LINE_COUNT >= 1, "line count below 1 accepted");
+    fuzz::CHECK(!header.HAS_ICONS || header.ICON_COUNT <= MAX_ICONS, "icon count above 16 accepted");
+    fuzz::CHECK(header.TEXT_COUNT <= MAX_TEXT_FIELDS, "text count above 25 accepted");
+
+    const std::string first = WRITTEN(header);
+    const std::string again_path = fuzz::SCRATCH("again.dat");
+    fuzz::WRITE_FILE(again_path, first);
+    DATA_HEADER again;
+    INIT_HEADER(again);
+    bool overflow = false;
+    if (!READ(again_path, again, overflow)) {
+        // A limit within half a unit of the 15th digit of the largest double
+        // is written rounded up, beyond what a double holds.
+        fuzz::CHECK(overflow && first.find("E+0308") != std::string::npos, "a written header does not read back", first);
+        return 0;
+    }
+    fuzz::CHECK(WRITTEN(again) == first, "written form is not a fixed point", first);
+    return 0;
+}

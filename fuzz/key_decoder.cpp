@@ -1,0 +1,81 @@
+// The terminal key decoder on arbitrary bytes with arbitrary time gaps.
+//
+// Each input byte pair is (byte, timing): the timing byte gives the gap since
+// the previous byte and whether the reader's timeout check runs before it.
+// Checked: every key code is 0..255; every 0 is followed by a scan code
+// (1..255), also after the end-of-input flush; the pending bytes never outlive
+// their deadline once the timeout has looked at them; and however the bytes
+// come, the decoder never holds more than one sequence's worth of them.
+#include <deque>
+#include <string>
+
+#include "fuzz_support.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+using platform::KeyDecoder;
+using std::chrono::milliseconds;
+
+// Bytes the decoder may keep before a sequence must be finished or dropped:
+// Esc, '[', and fourteen more.
+constexpr int kMaxPendingFeeds = 16;
+
+constexpr milliseconds kGaps[] = {milliseconds(0),  milliseconds(1),  milliseconds(10),  milliseconds(49),
+                                  milliseconds(50), milliseconds(51), milliseconds(200), milliseconds(100000)};
+
+// Checks the keys from checked on; a 0 must already have its scan code behind
+// it, since a reader may take the 0 at once and then wait for the next code.
+void CHECK_KEYS(const std::deque<int>& keys, std::size_t& checked, const std::string& input) {
+    while (checked < keys.size()) {
+        const int key = keys[checked];
+        fuzz::CHECK(key >= 0 && key <= 255, "key code out of range", input);
+        if (key != 0) {
+            ++checked;
+            continue;
+        }
+        fuzz::CHECK(checked + 1 < keys.size(), "a 0 without its scan code", input);
+        const int scan = keys[checked + 1];
+        fuzz::CHECK(scan >= 1 && scan <= 255, "a 0 followed by no scan code", input);
+        checked += 2;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    KeyDecoder decoder;
+    std::deque<int> keys;
+    KeyDecoder::Clock::time_point now{};
+    int pending_feeds = 0;
+    std::size_t checked = 0;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const unsigned char byte = data[i];
+        const unsigned char timing = data[i + 1];
+        now += kGaps[timing & 7];
+        if (timing & 8) {
+            const bool was_pending = decoder.pending();
+            const auto deadline = decoder.deadline();
+            decoder.timeout(now, keys);
+            if (was_pending && now >= deadline) fuzz::CHECK(!decoder.pending(), "pending past its deadline", input);
+            if (!decoder.pending()) pending_feeds = 0;
+            CHECK_KEYS(keys, checked, input);
+        }
+        const std::size_t before = keys.size();
+        const bool was_pending = decoder.pending();
+        decoder.feed(byte, now, keys);
+        if (decoder.pending()) {
+            if (keys.size() != before || !was_pending) pending_feeds = 0;
+            ++pending_feeds;
+            fuzz::CHECK(pending_feeds <= kMaxPendingFeeds, "the decoder keeps bytes without end", input);
+        } else {
+            pending_feeds = 0;
+        }
+        CHECK_KEYS(keys, checked, input);
+    }
+    decoder.timeout(now, keys, true);
+    fuzz::CHECK(!decoder.pending(), "bytes kept after the end-of-input flush", input);
+    CHECK_KEYS(keys, checked, input);
+    return 0;
+}

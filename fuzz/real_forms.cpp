@@ -1,0 +1,199 @@
+// The two written real forms, and the strict token parsers that read them back.
+//
+// The first eight bytes are a double, any bit pattern. Its 17- and
+// 23-character forms must be exactly what the exact decimal expansion gives
+// rounded half up to 11 and 15 digits, or refused where the form cannot hold
+// it; and any value that a reader can produce must read back from its form
+// and give the same form again. The rest of the bytes are a token for the
+// parsers, compared with a plain grammar and the C library's conversions.
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "datasubs/datasubs.h"
+#include "fuzz_support.h"
+
+namespace {
+
+bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
+
+// |a| rounded half up to p significant digits, from its exact expansion.
+// Forty digits decide unless they show a near tie (5000... or 4999... after
+// digit p); then the full expansion, up to 767 digits, is taken.
+void REFERENCE_DIGITS(double a, int p, std::string& digits, int& exp10) {
+    static char buf[1200];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(a), std::chars_format::scientific, 39);
+    std::string text(buf, r.ptr);
+    const std::string tail = text.substr(static_cast<std::size_t>(p) + 1, 40 - static_cast<std::size_t>(p));
+    if (tail.find_first_not_of('0', 1) == std::string::npos || tail.find_first_not_of('9', 1) == std::string::npos) {
+        r = std::to_chars(buf, buf + sizeof buf, std::fabs(a), std::chars_format::scientific, 1100);
+        fuzz::CHECK(r.ec == std::errc{}, "exact expansion does not fit");
+        text.assign(buf, r.ptr);
+    }
+    const std::size_t e = text.find('e');
+    std::string all;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') all += text[i];
+    }
+    exp10 = std::stoi(text.substr(e + 1));
+    digits = all.substr(0, static_cast<std::size_t>(p));
+    if (all[static_cast<std::size_t>(p)] >= '5') {
+        int i = p - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits[0] = '1';
+            ++exp10;
+        }
+    }
+}
+
+void CHECK_FORM(double x, int p, int exp_width, bool (*format)(double, char*), std::size_t width) {
+    char out[32];
+    std::memset(out, '#', sizeof out);
+    const bool ok = format(x, out);
+    const std::string_view got(out, width);
+    if (!std::isfinite(x)) {
+        fuzz::CHECK(!ok, "a value that is not finite was written");
+        return;
+    }
+    std::string digits(static_cast<std::size_t>(p), '0');
+    int exp10 = 0;
+    if (x != 0.0) REFERENCE_DIGITS(x, p, digits, exp10);
+    const int magnitude = std::abs(exp10);
+    int limit = 1;
+    for (int i = 0; i < exp_width; ++i) limit *= 10;
+    if (magnitude >= limit) {
+        fuzz::CHECK(!ok, "a value beyond the exponent width was written", got);
+        fuzz::CHECK(out[0] == '#', "a refused value wrote something");
+        return;
+    }
+    fuzz::CHECK(ok, "a value that fits was refused");
+    std::string want;
+    want += x < 0.0 ? '-' : ' ';
+    want += digits[0];
+    want += '.';
+    want += digits.substr(1);
+    want += 'E';
+    want += exp10 < 0 ? '-' : '+';
+    std::string e = std::to_string(magnitude);
+    want += std::string(static_cast<std::size_t>(exp_width) - e.size(), '0') + e;
+    fuzz::CHECK(got == want, "written form", std::string(got) + " instead of " + want);
+    fuzz::CHECK(out[width] == '#', "written beyond the form's width");
+
+    // Back through the reader: only values that a reader can produce at all.
+    char shortest[64];
+    const auto s = std::to_chars(shortest, shortest + sizeof shortest, x);
+    double reachable = 0.0;
+    if (!PARSE_REAL(std::string_view(shortest, static_cast<std::size_t>(s.ptr - shortest)), reachable)) return;
+    const std::string token(got.substr(got[0] == ' ' ? 1 : 0));
+    double y = 0.0;
+    const bool read = PARSE_REAL(token, y);
+    errno = 0;
+    const double c_value = std::strtod(token.c_str(), nullptr);
+    if (std::isinf(c_value)) {
+        // Rounded up past the largest double: the form holds more than the type.
+        fuzz::CHECK(!read, "an overflowing form was read", token);
+        return;
+    }
+    fuzz::CHECK(read, "a written form does not read back", token);
+    fuzz::CHECK(y == c_value, "read back differs from strtod", token);
+    char again[32];
+    fuzz::CHECK(format(y, again) && std::string_view(again, width) == got, "form of the value read back differs",
+                token);
+}
+
+// Grammar of a real token: sign, digits with an optional point and fraction
+// (or a point and digits), optional exponent. Sets whether any mantissa digit
+// is not zero.
+bool REAL_GRAMMAR(std::string_view t, bool& nonzero) {
+    std::size_t i = 0;
+    nonzero = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && IS_DIGIT(t[i])) nonzero |= t[i++] != '0', ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IS_DIGIT(t[i])) nonzero |= t[i++] != '0', ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const std::size_t first = i;
+        while (i < t.size() && IS_DIGIT(t[i])) ++i;
+        if (i == first) return false;
+    }
+    return i == t.size();
+}
+
+void CHECK_REAL_TOKEN(std::string_view t) {
+    double got = -7.0;
+    const bool ok = PARSE_REAL(t, got);
+    bool nonzero = false;
+    if (!REAL_GRAMMAR(t, nonzero)) {
+        fuzz::CHECK(!ok, "a real outside the grammar was taken", t);
+        return;
+    }
+    const std::string z(t);
+    const double want = std::strtod(z.c_str(), nullptr);
+    if (std::isinf(want) || (want == 0.0 && nonzero)) {
+        fuzz::CHECK(!ok, "a real beyond the type was taken", t);
+        return;
+    }
+    if (std::fabs(want) < std::numeric_limits<double>::min() && want != 0.0) {
+        if (ok) fuzz::CHECK(got == want, "a subnormal real read wrong", t);
+        return;
+    }
+    fuzz::CHECK(ok, "a good real was refused", t);
+    fuzz::CHECK(got == want && std::signbit(got) == std::signbit(want), "a real read wrong", t);
+}
+
+template <typename INT>
+void CHECK_INT_TOKEN(std::string_view t, bool (*parse)(std::string_view, INT&)) {
+    INT got = 7;
+    const bool ok = parse(t, got);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    const std::size_t first = i;
+    long long value = 0;
+    bool too_big = false;
+    for (; i < t.size() && IS_DIGIT(t[i]); ++i) {
+        value = value * 10 + (t[i] - '0');
+        if (value > 1'000'000'000'000LL) too_big = true, value = 1'000'000'000'000LL;
+    }
+    if (i == first || i != t.size()) {
+        fuzz::CHECK(!ok, "an integer outside the grammar was taken", t);
+        return;
+    }
+    if (negative) value = -value;
+    if (too_big || value < std::numeric_limits<INT>::min() || value > std::numeric_limits<INT>::max()) {
+        fuzz::CHECK(!ok, "an integer beyond the type was taken", t);
+        return;
+    }
+    fuzz::CHECK(ok && got == static_cast<INT>(value), "an integer read wrong", t);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size >= sizeof(double)) {
+        double x = 0.0;
+        std::memcpy(&x, data, sizeof x);
+        CHECK_FORM(x, 11, 2, FORMAT_REAL17, REAL17_WIDTH);
+        CHECK_FORM(x, 15, 4, FORMAT_REAL23, REAL23_WIDTH);
+    }
+    const std::string_view token(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 8),
+                                 size - std::min<std::size_t>(size, 8));
+    CHECK_REAL_TOKEN(token);
+    CHECK_INT_TOKEN<std::int32_t>(token, PARSE_INT32);
+    CHECK_INT_TOKEN<std::int16_t>(token, PARSE_INT16);
+    return 0;
+}
