@@ -1,0 +1,366 @@
+// col2curv against a plain rendering of its algorithm: one pass to count, one to find the rows,
+// one per output line, every line re-scanned with NEXT_NUMBER and every value converted and
+// written with REAL23_STR. The fast ways (two passes, digits copied from the tokens, buffers
+// written at their places, batches for an output that only appends) must give the same bytes,
+// the same console text and the same exit code on generated tables of every kind.
+#include "col2curv/col2curv.h"
+#include "col2curv/run_program.h"
+#include "datasubs/datasubs.h"
+#include "datasubs/next_number.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using col2curv_test::RunCol2Curv;
+using col2curv_test::ScratchDir;
+
+struct Outcome {
+    std::string console;
+    std::string output;
+    int exit_code = -1;
+};
+
+// ----------------------------------------------------------------------------------------------
+// The reference
+// ----------------------------------------------------------------------------------------------
+
+// A CR, an LF or CR LF ends a line; a Ctrl-Z ends the file; the first line is always read.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    const std::size_t end = std::min(text.find('\x1a'), text.size());
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    do {
+        std::size_t j = i;
+        while (j < end && text[j] != '\r' && text[j] != '\n') ++j;
+        lines.push_back(text.substr(i, j - i));
+        if (j + 1 < end && text[j] == '\r' && text[j + 1] == '\n') ++j;
+        i = j + 1;
+    } while (i < end);
+    return lines;
+}
+
+std::vector<double> NumbersOf(std::string line)
+{
+    std::vector<double> values;
+    while (!line.empty()) {
+        int error = 0;
+        const double v = NEXT_NUMBER(line, error);
+        if (error != 0) break;
+        values.push_back(v);
+    }
+    return values;
+}
+
+Outcome Reference(const std::string& table, const std::string& in_name, const std::vector<std::string>& indicators)
+{
+    Outcome o;
+    const auto say = [&](const std::string& line) { o.console += line + "\n"; };
+    std::vector<long> col_map;
+    for (std::size_t k = 0; k < indicators.size(); ++k) {
+        std::string p = indicators[k];
+        std::size_t blanks = 0;
+        while (blanks < p.size() && static_cast<unsigned char>(p[blanks]) <= ' ') ++blanks;
+        p.erase(0, blanks);
+        std::int16_t v = 0;
+        if (!PARSE_INT16(p, v)) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%2d", static_cast<int>(k + 3));
+            say(std::string("Warning!  Error in command line parameter ") + number);
+            v = 0;
+        }
+        col_map.push_back(v);
+    }
+    const std::vector<std::string> lines = LinesOf(table);
+    long max_cols = 0;
+    for (const auto& line : lines) max_cols = std::max<long>(max_cols, static_cast<long>(NumbersOf(line).size()));
+    if (max_cols == 0) {
+        say("Error: no numbers were found in the input file " + in_name + ".");
+        o.exit_code = 1;
+        return o;
+    }
+    bool missing = false;
+    for (long c : col_map) {
+        if (c < 1 || c > max_cols) {
+            say("Error: column " + std::to_string(c) + " does not exist in the input file.");
+            missing = true;
+        }
+    }
+    if (missing) {
+        o.exit_code = 1;
+        return o;
+    }
+    long row_count = 0;
+    std::string kept;
+    for (const auto& line : lines) {
+        if (static_cast<long>(NumbersOf(line).size()) == max_cols) {
+            ++row_count;
+            kept = line;
+        }
+    }
+    if (row_count < 2) {
+        say("Error: only one row of data was detected in the input data file.");
+        say("That row has " + std::to_string(max_cols) + " columns.  Since Col2Curv keys on the maximum number");
+        say("of columns found in any row, it is possible that one extraneous row is");
+        say("causing trouble.  Inspect the data file for this kind of problem.");
+        say("");
+        say("The maximum number of columns was found on the following line:");
+        say(kept);
+        say("");
+        say("The output file will be created, but is likely to be wrong.");
+    }
+    long out_cols = max_cols;
+    if (!col_map.empty()) out_cols = std::min<long>(out_cols, static_cast<long>(col_map.size()));
+    o.output = std::to_string(out_cols) + "\r\n" + std::to_string(row_count) + "\r\n";
+    for (long k = 1; k <= out_cols; ++k) {
+        const long column = col_map.empty() ? k : col_map[static_cast<std::size_t>(k - 1)];
+        for (const auto& line : lines) {
+            const std::vector<double> row = NumbersOf(line);
+            if (static_cast<long>(row.size()) == max_cols) o.output += REAL23_STR(row[static_cast<std::size_t>(column - 1)]) + "\r\n";
+        }
+    }
+    o.exit_code = 0;
+    return o;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Generated tables
+// ----------------------------------------------------------------------------------------------
+
+class TableMaker {
+public:
+    explicit TableMaker(unsigned seed) : random_(seed) {}
+
+    // `rows` below 0: a few dozen at most, sometimes an end mark with more after it.
+    std::string Table(int rows = -1, int width = 0)
+    {
+        const bool small = rows < 0;
+        if (width == 0) width = Pick(6) == 0 ? 20 + Pick(20) : 1 + Pick(6);
+        if (small) rows = Pick(8) == 0 ? Pick(3) : Pick(40);
+        std::string t;
+        for (int r = 0; r < rows; ++r) {
+            const int kind = Pick(20);
+            if (kind == 0) {
+                t += "Time (s)  Load, kN  " + Word();  // a title
+            } else if (kind == 1) {
+                t += Row(Pick(width + 2));  // short or over-long row
+            } else if (kind == 2) {
+                t += Row(width, true);  // a malformed token somewhere
+            } else {
+                t += Row(width);
+            }
+            t += End();
+        }
+        if (small && Pick(10) == 0) t += std::string("\x1a") + Row(width) + "\n";
+        if (small && Pick(10) == 0) t += Row(width);  // no line end at the very end
+        return t;
+    }
+
+    std::vector<std::string> Indicators(int width_hint)
+    {
+        std::vector<std::string> ind;
+        if (Pick(2) == 0) return ind;
+        const int n = 1 + Pick(5);
+        for (int i = 0; i < n; ++i) {
+            const int k = Pick(12);
+            if (k == 0) ind.push_back("x");
+            else if (k == 1) ind.push_back("0");
+            else if (k == 2) ind.push_back(std::to_string(width_hint + 1));
+            else ind.push_back(std::to_string(1 + Pick(std::max(1, width_hint))));
+        }
+        return ind;
+    }
+
+    int Pick(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
+
+private:
+    std::string Digits(int n)
+    {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += static_cast<char>('0' + Pick(10));
+        return s;
+    }
+
+    std::string Number()
+    {
+        static const char* const kSpecial[] = {
+            ".5", "-.25", "7.", "2.5E", "2.5e", "1EE5", "0.0000152587890625", "1.52587890625E-5",
+            "-1.52587890625e-05", "1.000000000000005", "100000000000000.5", "999999999999999.5",
+            "9.99999999999999949E22", "1E23", "1e-4998", "4.9E-324", "2.2250738585072014E-308",
+            "1.7976931348623157E308", "0", "-0", "-0.0", "+7", "+.5", "1e+0", "123456789012345678",
+            "0.1", "0.3", "1E-300", "9.9999999999999995E-301", "0x1A", "1E400",
+        };
+        switch (Pick(8)) {
+        case 0: return kSpecial[Pick(static_cast<int>(std::size(kSpecial)))];
+        case 1: {  // near a power of ten
+            const int e = Pick(600) - 300;
+            return (Pick(2) ? "9." + std::string(static_cast<std::size_t>(14 + Pick(4)), '9') : "1.0" + Digits(Pick(4))) + "E" +
+                   std::to_string(e);
+        }
+        case 2: return (Pick(2) ? "-" : "") + Digits(1 + Pick(18));
+        case 3: return Digits(1 + Pick(3)) + "." + Digits(Pick(17)) + (Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "+") +
+                       std::to_string(Pick(40));
+        default: return (Pick(3) ? "" : "-") + Digits(1 + Pick(4)) + "." + Digits(1 + Pick(7));
+        }
+    }
+
+    std::string Word()
+    {
+        static const char* const kWords[] = {"abc", "x=", "kg", "Energy", "(m/s)", "E", "e-", "--", "n/a", "1-2", "1.2.3", "a - b"};
+        return kWords[Pick(static_cast<int>(std::size(kWords)))];
+    }
+
+    std::string Row(int numbers, bool malformed = false)
+    {
+        static const char* const kSeparators[] = {" ", "  ", "\t", ", ", "; ", " | ", "   "};
+        std::string row = Pick(5) == 0 ? "  " : "";
+        const int bad = malformed ? Pick(std::max(1, numbers)) : -1;
+        for (int i = 0; i < numbers; ++i) {
+            if (i > 0) row += kSeparators[Pick(static_cast<int>(std::size(kSeparators)))];
+            if (i == bad) row += Pick(2) ? "1-2" : "5.5.5";
+            else row += Number();
+            if (Pick(15) == 0) row += " " + Word();
+        }
+        return row;
+    }
+
+    std::string End()
+    {
+        switch (Pick(6)) {
+        case 0: return "\r";
+        case 1: return "\n";
+        default: return "\r\n";
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+// ----------------------------------------------------------------------------------------------
+// Running the converter
+// ----------------------------------------------------------------------------------------------
+
+// col2curv in this process with a chosen memory bound; the output a file, or a FIFO read by a
+// thread (an output that only appends).
+Outcome RunInProcess(const ScratchDir& dir, const std::string& out_name, const std::vector<std::string>& indicators,
+                     std::size_t memory)
+{
+    const std::string out_path = dir.file(out_name);
+    const bool fifo = out_name.find(".fifo") != std::string::npos;
+    std::string piped;
+    std::thread reader;
+    if (fifo) {
+        ::unlink(out_path.c_str());
+        if (::mkfifo(out_path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+        reader = std::thread([&] {
+            const int fd = ::open(out_path.c_str(), O_RDONLY);
+            if (fd < 0) return;
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0) piped.append(buffer, static_cast<std::size_t>(n));
+            ::close(fd);
+        });
+    }
+    std::vector<std::string> args{"col2curv", dir.file("in.dat"), out_path};
+    args.insert(args.end(), indicators.begin(), indicators.end());
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::istringstream in;
+    std::ostringstream console;
+    SET_CONSOLE(in, console);
+    Outcome o;
+    o.exit_code = RUN_PROGRAM(static_cast<int>(argv.size()), argv.data(), [&] { COL2CURV(memory); });
+    RESET_CONSOLE();
+    o.console = console.str();
+    if (fifo) {
+        // Frees the reader should the run have stopped before opening its output.
+        const int fd = ::open(out_path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        reader.join();
+        o.output = piped;
+    } else {
+        o.output = dir.read(out_name);
+    }
+    return o;
+}
+
+void ExpectSame(const Outcome& got, const Outcome& want, const std::string& what)
+{
+    EXPECT_EQ(got.exit_code, want.exit_code) << what;
+    EXPECT_EQ(got.console, want.console) << what;
+    EXPECT_EQ(got.output, want.output) << what;
+}
+
+std::string Describe(const std::string& table, const std::vector<std::string>& indicators)
+{
+    std::string d = "indicators:";
+    for (const auto& i : indicators) d += " " + i;
+    std::string shown;
+    for (char c : table.substr(0, 600)) {
+        if (c == '\r') shown += "\\r";
+        else if (c == '\x1a') shown += "^Z";
+        else shown += c;
+    }
+    return d + "\ntable:\n" + shown;
+}
+
+// Memory bounds from one value (every line written one value at a time, one pass per line) to
+// the real one (everything at once).
+constexpr std::size_t kMemories[] = {25, 3 * 25, 7 * 25, 300 * 25, COLUMN_MEMORY};
+
+TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
+{
+    TableMaker maker(2026);
+    int converted = 0;
+    for (int n = 0; n < 250; ++n) {
+        ScratchDir dir;
+        const std::string table = maker.Table();
+        const std::vector<std::string> indicators = maker.Indicators(6);
+        dir.write("in.dat", table);
+        const Outcome want = Reference(table, dir.file("in.dat"), indicators);
+        const std::string what = Describe(table, indicators);
+        for (const std::size_t memory : kMemories) {
+            for (const char* out : {"out.dat", "out.fifo"}) {
+                SCOPED_TRACE(std::string(out) + " memory " + std::to_string(memory));
+                ExpectSame(RunInProcess(dir, out, indicators, memory), want, what);
+            }
+        }
+        if (HasFailure()) return;
+        converted += want.exit_code == 0;
+    }
+    // Most tables must convert, or the comparison would be about error messages alone.
+    EXPECT_GT(converted, 100);
+}
+
+// The real binary with its real memory bound, on tables of some thousands of rows, where the
+// read blocks end in the middle of lines and of CR LF pairs.
+TEST(Col2CurvDifferential, TheProgramItselfOnLargerTables)
+{
+    TableMaker maker(8);
+    for (int n = 0; n < 6; ++n) {
+        ScratchDir dir;
+        const std::string table = maker.Table(n % 2 ? 40'000 : 5'000, 1 + maker.Pick(8));
+        const std::vector<std::string> indicators = maker.Indicators(6);
+        dir.write("in.dat", table);
+        std::vector<std::string> args{"in", "out"};
+        args.insert(args.end(), indicators.begin(), indicators.end());
+        const auto result = RunCol2Curv(dir, args);
+        const Outcome got{result.console, dir.read("out.dat"), result.exit_code};
+        ExpectSame(got, Reference(table, "in.dat", indicators), Describe(table, indicators));
+    }
+}
+
+}  // namespace
