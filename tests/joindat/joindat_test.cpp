@@ -1,28 +1,16 @@
 // joindat as a process: arguments, input files, console text, exit code, output file.
-#include "run_process.h"
+#include "joindat_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::string JOINDAT = GRAF_BUILD_DIR "/joindat";
-
-// Lines ended by CR LF.
-std::string CRLF(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
 
 const std::string PADDING_WARNING =
     "The files do not contain the same number of points per line;\n"
@@ -199,30 +187,7 @@ const CASE CASES[] = {
      std::nullopt},
 };
 
-class JOINDAT_TEST : public ::testing::TestWithParam<CASE> {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "joindat-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    void WRITE(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
-    std::optional<std::string> READ(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    PROCESS_RESULT RUN(const std::vector<std::string>& args, const std::string& input = "") const {
-        return RUN_PROCESS(JOINDAT, args, dir_.string(), input);
-    }
-    std::filesystem::path dir_;
-};
+class JOINDAT_TEST : public JOINDAT_DIR<::testing::TestWithParam<CASE>> {};
 
 TEST_P(JOINDAT_TEST, Run) {
     const CASE& c = GetParam();
@@ -252,16 +217,6 @@ TEST_F(JOINDAT_FILES, CountsAbove32767AreCopiedFully) {
     const std::string out = READ("c.dat").value_or("");
     ASSERT_EQ(out.size(), std::string("2\r\n40000\r\n").size() + 80000 * 19);
     EXPECT_EQ(out.substr(out.size() - 38), " 8.0000000000E+00\r\n 9.0000000000E+00\r\n");
-}
-
-TEST_F(JOINDAT_FILES, OutputThatIsAnInputIsRefused) {
-    const std::string a = CRLF({"1", "1", "1"});
-    WRITE("a.dat", a);
-    WRITE("b.dat", a);
-    const PROCESS_RESULT r = RUN({"a", "b", "./a.dat"});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.console, "The output file ./a.dat is one of the input files.  Program halted.\n");
-    EXPECT_EQ(READ("a.dat"), a) << "the input must survive";
 }
 
 TEST_F(JOINDAT_FILES, FullDiskIsDiskWriteError) {

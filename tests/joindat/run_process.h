@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,12 +12,17 @@
 #include <vector>
 
 struct PROCESS_RESULT {
-    int exit_code = -1;
+    int exit_code = -1;  // 128 + signal for a child that a signal ended
     std::string console;
+    long max_rss_kb = 0;  // peak resident memory of the child
 };
 
+// A child still running after timeout_seconds is ended by SIGALRM (exit code
+// 142), and one that writes a file beyond max_file_bytes by SIGXFSZ (153), so
+// that a runaway fails its test instead of the whole run or the disk.
 inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<std::string>& args,
-                                  const std::string& dir, const std::string& input) {
+                                  const std::string& dir, const std::string& input,
+                                  unsigned timeout_seconds = 120, rlim_t max_file_bytes = rlim_t{1} << 30) {
     int to_child[2];
     int from_child[2];
     if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
@@ -30,6 +36,9 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
         close(from_child[0]);
         close(from_child[1]);
         if (chdir(dir.c_str()) != 0) _exit(127);
+        alarm(timeout_seconds);
+        const struct rlimit file_size {max_file_bytes, max_file_bytes};
+        setrlimit(RLIMIT_FSIZE, &file_size);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -51,7 +60,9 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
     while ((got = read(from_child[0], buf, sizeof buf)) > 0) result.console.append(buf, static_cast<std::size_t>(got));
     close(from_child[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.max_rss_kb = usage.ru_maxrss;
     return result;
 }
