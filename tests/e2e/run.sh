@@ -89,6 +89,78 @@ T send-keys -t e2e C-c
 expect ctrl-c-exit "EXIT="
 screen | grep -q 'icanon echo' || fail "terminal not sane after Ctrl-C"
 
+# The pid of grafdoc in the test session: the child of the pane's shell.
+grafdoc_pid() {
+    local shell
+    shell=$(T display-message -p -t e2e '#{pane_pid}')
+    ps -o pid=,comm= --ppid "$shell" | awk '$2 == "grafdoc" { print $1 }'
+}
+
+# The line that shows the exit code must be written in the terminal's own
+# colours, not the viewer's white on blue: the last background set before it
+# is the default one (cells after it may still show the old screen).
+colours_given_back() {
+    local line prefix last
+    line=$(T capture-pane -p -e -t e2e | grep 'EXIT=' | tail -1)
+    prefix=${line%%EXIT=*}
+    last=$(grep -o $'\e\[4[0-9]m' <<<"$prefix" | tail -1)
+    [ -z "$last" ] || [ "$last" = $'\e[49m' ]
+}
+
+# Waits for the shell's report of the terminal modes after the exit code.
+sane_after() {  # sane_after NAME
+    wait_for 'icanon echo' || fail "terminal not sane after $1: $(screen | grep -A1 EXIT=)"
+}
+
+# 7. Ctrl-C and SIGTERM while a page waits at its break.
+start
+expect break-ctrl-c "Help topic?"
+T send-keys -t e2e 'ove' Enter
+expect break-ctrl-c-page "-- more --"
+T send-keys -t e2e C-c
+expect break-ctrl-c-exit "EXIT=130"
+sane_after "Ctrl-C at a page break"
+colours_given_back || fail "colours not reset after Ctrl-C at a page break"
+
+start
+expect break-term "Help topic?"
+T send-keys -t e2e 'ove' Enter
+expect break-term-page "-- more --"
+pid=$(grafdoc_pid)
+if [ -n "$pid" ]; then
+    kill -TERM "$pid"
+    expect break-term-exit "EXIT=143"
+    sane_after "SIGTERM at a page break"
+    colours_given_back || fail "colours not reset after SIGTERM at a page break"
+else
+    fail "break-term: grafdoc's pid not found"
+fi
+
+# 8. A reader that goes away: grafdoc DATA | head -3 ends quietly with exit code 0.
+pipe_dir=$(mktemp -d)
+{ "$BIN" DATA 2>"$pipe_dir/err" </dev/null; echo $? >"$pipe_dir/rc"; } | head -3 >"$pipe_dir/out"
+[ "$(wc -l <"$pipe_dir/out")" -eq 3 ] || fail "pipe: head did not get three lines"
+[ "$(sed -n 1p "$pipe_dir/out")" = "Data format:" ] || fail "pipe: first line is '$(sed -n 1p "$pipe_dir/out")'"
+[ "$(cat "$pipe_dir/rc")" = 0 ] || fail "pipe: exit code $(cat "$pipe_dir/rc")"
+[ ! -s "$pipe_dir/err" ] || fail "pipe: error output: $(head -c 300 "$pipe_dir/err")"
+rm -rf "$pipe_dir"
+
+# The same in the terminal: the shell gets a sane terminal back.
+pipe_dir=$(mktemp -d)
+cat >"$pipe_dir/pipe.sh" <<SCRIPT
+"$BIN" DATA | head -3
+echo "EXIT=\${PIPESTATUS[0]}"
+stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '
+echo
+sleep 600
+SCRIPT
+T kill-session -t e2e 2>/dev/null
+T new-session -d -s e2e -x 80 -y 25 "bash $pipe_dir/pipe.sh"
+expect pipe-tmux "EXIT=0"
+sane_after "grafdoc DATA | head -3"
+[ "$(screen | sed -n 4p)" = "EXIT=0" ] || { fail "grafdoc DATA | head -3 did not show just its three lines"; screen | sed 's/^/    | /'; }
+rm -rf "$pipe_dir"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures end-to-end check(s) failed"
     exit 1
