@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@ inline const std::string kBinary = GRAF_BUILD_DIR "/col2curv";
 struct RunResult {
     int exit_code = -1;
     std::string console;  // standard output and standard error together
+    long peak_kb = 0;     // the most memory the process held (resident)
 };
 
 // A fresh directory for one test, removed afterwards.
@@ -64,6 +67,19 @@ private:
     std::filesystem::path path_;
 };
 
+// VmHWM of a running process, 0 once it is gone.
+inline long HighWaterKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:" && status >> value) return value;
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
 // Runs col2curv in `dir` with standard input from `stdin_file` (default /dev/null).
 inline RunResult RunCol2Curv(const ScratchDir& dir, const std::vector<std::string>& args,
                      const std::string& stdin_file = "/dev/null")
@@ -94,9 +110,18 @@ inline RunResult RunCol2Curv(const ScratchDir& dir, const std::vector<std::strin
         ADD_FAILURE() << "cannot start " << kBinary;
         return result;
     }
+    // The peak is read from the process's own high-water mark while it runs: the resource usage
+    // of a child started by vfork counts the memory of this (test) process as well.
     char buffer[4096];
-    ssize_t n;
-    while ((n = read(out_pipe[0], buffer, sizeof buffer)) > 0) result.console.append(buffer, static_cast<std::size_t>(n));
+    for (;;) {
+        pollfd ready{out_pipe[0], POLLIN, 0};
+        if (poll(&ready, 1, 5) > 0) {
+            const ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            result.console.append(buffer, static_cast<std::size_t>(n));
+        }
+        result.peak_kb = std::max(result.peak_kb, HighWaterKb(pid));
+    }
     close(out_pipe[0]);
     int status = 0;
     waitpid(pid, &status, 0);
