@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -52,18 +55,21 @@ std::string Quote(const std::string& s)
 // and whether the terminal came back in its normal mode.
 class Terminal {
 public:
-    explicit Terminal(const ScratchDir& dir, const std::string& shell = "/bin/sh")
+    // `args`: col2curv's arguments; `prelude`: shell commands run first (to start a writer).
+    explicit Terminal(const ScratchDir& dir, const std::string& shell = "/bin/sh", const std::string& args = "in out",
+                      const std::string& prelude = "")
         : dir_(dir), socket_("c2c" + std::to_string(getpid()) + "_" + std::to_string(++counter_))
     {
         std::filesystem::remove(dir.path() / "go");
         // The script survives Ctrl-C (it shares col2curv's process group) to report what happened.
+        // col2curv leaves its process id in c2c.pid for the tests that signal it.
         dir.write("run.sh",
                   "export SHELL=" + Quote(shell) + " PS1='SUBSHELL> '\n"
-                  "trap : INT\n"
+                  "trap : INT\n" + prelude + "\n"
                   "echo READY\n"
-                  "while [ ! -e go ]; do sleep 0.02; done\n" +
-                      col2curv_test::kBinary + " in out\n"
-                      "echo \"EXIT=$?\"\n"
+                  "while [ ! -e go ]; do sleep 0.02; done\n"
+                  "sh -c 'echo $$ > c2c.pid; exec \"$0\" \"$@\"' " + col2curv_test::kBinary + " " + args + "\n"
+                  "echo \"EXIT=$?\"\n"
                       "if stty -a | tr ' ;' '\\n\\n' | grep -qx -e -icanon -e -echo; then echo MODE=changed; "
                       "else echo MODE=normal; fi\n"
                       "exec sleep 600\n");
@@ -202,6 +208,82 @@ TEST_F(OptionMenu, InterruptInTheMenuGivesTheTerminalBack)
     EXPECT_NE(term.screen().find("EXIT=130\nMODE=normal\n"), std::string::npos) << term.screen();
 }
 
+// A table that never ends: `yes` writing rows into a FIFO, read by col2curv as its input. The
+// run stays in its first pass until something stops it, and shows its progress meanwhile.
+const std::string kEndlessInput = "mkfifo in.fifo; yes '1 2 3' > in.fifo &";
+const std::string kProgress = "col2curv: pass 1 of 2";
+
+TEST_F(OptionMenu, SignalsDuringALongRunGiveTheTerminalBack)
+{
+    const struct {
+        const char* name;
+        int signal;
+        const char* exit;
+    } kSignals[] = {{"interrupt", SIGINT, "EXIT=130"}, {"terminate", SIGTERM, "EXIT=143"}};
+    for (const auto& s : kSignals) {
+        SCOPED_TRACE(s.name);
+        Terminal term(dir, "/bin/sh", "in.fifo out", kEndlessInput);
+        ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
+        term.go();
+        ASSERT_TRUE(term.wait_for(kProgress)) << term.screen();
+        if (s.signal == SIGINT) {
+            term.keys("C-c");
+        } else {
+            const pid_t pid = std::stoi(dir.read("c2c.pid"));
+            ASSERT_EQ(kill(pid, SIGTERM), 0);
+        }
+        ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+        const std::string screen = term.screen();
+        // (the shell may say "Terminated" first)
+        EXPECT_NE(screen.find(std::string(s.exit) + "\nMODE=normal\n"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find(kProgress), std::string::npos) << "the progress line stays behind:\n" << screen;
+        std::filesystem::remove(dir.path() / "in.fifo");
+    }
+}
+
+TEST_F(OptionMenu, TheProgressLineMakesWayForTheMenu)
+{
+    Terminal term(dir, "/bin/sh", "in.fifo out", kEndlessInput);
+    ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
+    term.go();
+    ASSERT_TRUE(term.wait_for(kProgress)) << term.screen();
+    term.keys("x");
+    ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
+    EXPECT_NE(term.screen().find(std::string("READY\n\n\n") + kMenu), std::string::npos) << term.screen();
+    EXPECT_EQ(term.screen().find(kProgress), std::string::npos) << term.screen();
+    term.keys("c");
+    // After the menu the line comes back below it.
+    ASSERT_TRUE(term.wait_for(std::string("Continuing program execution...\n") + kProgress)) << term.screen();
+    term.keys("C-c");
+    ASSERT_TRUE(term.wait_for("EXIT=130\nMODE=normal")) << term.screen();
+}
+
+// An output whose file or directory is deleted during the run has lost its data: a failure,
+// reported, never exit code 0. The menu holds the run while the output goes.
+TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported)
+{
+    const struct {
+        const char* args;
+        const char* removed;
+        const char* report;
+    } kOutputs[] = {
+        {"in out", "out.dat", "Runtime error 101 at out.dat, which was deleted while it was written."},
+        {"in sub/out", "sub", "Runtime error 101 at sub/out.dat, which was deleted while it was written."},
+    };
+    for (const auto& o : kOutputs) {
+        SCOPED_TRACE(o.args);
+        std::filesystem::create_directory(dir.path() / "sub");
+        Terminal term(dir, "/bin/sh", o.args);
+        TypeBeforeStart(term, "x", "x");
+        ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
+        std::filesystem::remove_all(dir.path() / o.removed);
+        term.keys("c");
+        ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
+        EXPECT_NE(term.screen().find(std::string(o.report) + "\nEXIT=101\nMODE=normal\n"), std::string::npos)
+            << term.screen();
+    }
+}
+
 // Without a terminal there are no key presses: what waits on standard input is not a key.
 TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu)
 {
@@ -212,6 +294,24 @@ TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu)
     EXPECT_EQ(result.console, "");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(dir.read("out.dat").size(), 8u + 400u * 25u);
+}
+
+}  // namespace
+
+namespace {
+
+// Standard error to a pipe gets no progress line, however long the run: a FIFO input that
+// pauses for longer than the quiet second, then cannot be read a second time.
+TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
+{
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(dir.file("in.fifo").c_str(), 0600), 0);
+    const std::string writer = "cd '" + dir.path().string() +
+                               "' && (yes '1 2' | head -n 100000; sleep 1.5; yes '3 4' | head -n 5000) > in.fifo &";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const auto result = RunCol2Curv(dir, {"in.fifo", "out"});
+    EXPECT_EQ(result.console, "Runtime error 100 at in.fifo.\n");
+    EXPECT_EQ(result.exit_code, 100);
 }
 
 }  // namespace
