@@ -111,6 +111,39 @@ struct TEXT_INPUT::IMPL {
         return pos < end;
     }
 
+    // The rest of the current line, up to its line end or a cut: the whole
+    // line for READ_LINE, or the part after a cut. False when nothing is left.
+    bool NEXT_PIECE(std::string_view& piece) {
+        line_cut = false;
+        std::size_t scanned = 0;
+        for (;;) {
+            std::size_t i = pos + scanned;
+            while (i < end && buf[i] != '\r' && buf[i] != '\n') ++i;
+            if (i < end) {
+                piece = std::string_view(buf.data() + pos, i - pos);
+                after_cr = buf[i] == '\r';
+                pos = i + 1;
+                return true;
+            }
+            if (at_eof) {
+                if (pos == end) return false;
+                piece = std::string_view(buf.data() + pos, end - pos);
+                pos = end;
+                return true;
+            }
+            if (pos == 0 && end == buf.size()) {
+                // Longer than the whole buffer: hand out what fits.
+                piece = std::string_view(buf.data(), end);
+                pos = end;
+                skip_rest = true;
+                line_cut = true;
+                return true;
+            }
+            scanned = end - pos;
+            FILL();
+        }
+    }
+
     // Finishes what the previous line left: its LF after a CR, or the part
     // of an overlong line beyond the cut.
     void SETTLE() {
@@ -174,53 +207,43 @@ bool TEXT_INPUT::READ_LINE(std::string_view& line) {
     IMPL& f = *impl_;
     if (f.fd < 0) return false;
     f.SETTLE();
-    f.line_cut = false;
-    std::size_t scanned = 0;
-    for (;;) {
-        std::size_t i = f.pos + scanned;
-        while (i < f.end && f.buf[i] != '\r' && f.buf[i] != '\n') ++i;
-        if (i < f.end) {
-            line = std::string_view(f.buf.data() + f.pos, i - f.pos);
-            f.after_cr = f.buf[i] == '\r';
-            f.pos = i + 1;
-            ++f.line;
-            return true;
-        }
-        if (f.at_eof) {
-            if (f.pos == f.end) return false;
-            line = std::string_view(f.buf.data() + f.pos, f.end - f.pos);
-            f.pos = f.end;
-            ++f.line;
-            return true;
-        }
-        if (f.pos == 0 && f.end == f.buf.size()) {
-            // A line longer than the whole buffer: hand out what fits.
-            line = std::string_view(f.buf.data(), f.end);
-            f.pos = f.end;
-            f.skip_rest = true;
-            f.line_cut = true;
-            ++f.line;
-            return true;
-        }
-        scanned = f.end - f.pos;
-        f.FILL();
-    }
+    if (!f.NEXT_PIECE(line)) return false;
+    ++f.line;
+    return true;
 }
 
+namespace {
+
+std::size_t FIRST_NON_BLANK(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+    return i;
+}
+
+}  // namespace
+
 bool TEXT_INPUT::READ_TOKEN(std::string_view& token) {
+    IMPL& f = *impl_;
     std::string_view line;
     while (READ_LINE(line)) {
-        std::size_t i = 0;
-        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+        std::size_t i = FIRST_NON_BLANK(line);
+        // An overlong line that is blank up to its cut may hold the number
+        // beyond it; skipping the rest would silently take the next line's
+        // number in its place.
+        while (i == line.size() && f.line_cut) {
+            f.skip_rest = false;
+            if (!f.NEXT_PIECE(line)) break;
+            i = FIRST_NON_BLANK(line);
+        }
         if (i == line.size()) continue;
         std::size_t j = i;
         while (j < line.size() && static_cast<unsigned char>(line[j]) > ' ') ++j;
         token = line.substr(i, j - i);
-        impl_->token_cut = impl_->line_cut && j == line.size();
+        f.token_cut = f.line_cut && j == line.size();
         return true;
     }
     token = {};
-    impl_->token_cut = false;
+    f.token_cut = false;
     return false;
 }
 

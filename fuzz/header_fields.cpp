@@ -16,9 +16,10 @@ namespace {
 
 constexpr std::size_t BLOCK = FUZZ_INPUT_BLOCK;
 
+// A whole line; the reader hands it out in pieces of at most BLOCK bytes.
 struct MODEL_LINE {
-    std::string text;
-    bool cut;
+    std::string whole;
+    std::string text;  // what a text field gets: the first piece
 };
 
 std::vector<MODEL_LINE> SPLIT(std::string_view bytes) {
@@ -29,7 +30,7 @@ std::vector<MODEL_LINE> SPLIT(std::string_view bytes) {
         std::size_t j = i;
         while (j < bytes.size() && bytes[j] != '\r' && bytes[j] != '\n') ++j;
         const std::string_view whole = bytes.substr(i, j - i);
-        lines.push_back({std::string(whole.substr(0, BLOCK)), whole.size() >= BLOCK});
+        lines.push_back({std::string(whole), std::string(whole.substr(0, BLOCK))});
         if (j == bytes.size()) break;
         i = (bytes[j] == '\r' && j + 1 < bytes.size() && bytes[j + 1] == '\n') ? j + 2 : j + 1;
     }
@@ -66,11 +67,15 @@ void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
         }
         case 1:
         case 2: {
+            // A number field skips blank lines; in a line longer than a piece
+            // the number may stand in a later piece, and a token that reaches
+            // the end of a full piece may have lost characters.
+            std::size_t a = 0;
             while (next < lines.size()) {
-                const std::string& t = lines[next].text;
-                bool all_blank = true;
-                for (const char c : t) all_blank = all_blank && BLANK(c);
-                if (!all_blank) break;
+                const std::string& w = lines[next].whole;
+                a = 0;
+                while (a < w.size() && BLANK(w[a])) ++a;
+                if (a < w.size()) break;
                 ++next;
             }
             std::int32_t int_value = -7;
@@ -81,13 +86,12 @@ void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
                 fuzz::CHECK(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
                 break;
             }
-            const std::string& t = lines[next].text;
-            std::size_t a = 0;
-            while (BLANK(t[a])) ++a;
+            const std::string& w = lines[next].whole;
+            const std::size_t piece_end = std::min(w.size(), (a / BLOCK + 1) * BLOCK);
             std::size_t b = a;
-            while (b < t.size() && !BLANK(t[b])) ++b;
-            const std::string_view token = std::string_view(t).substr(a, b - a);
-            const bool cut = lines[next].cut && b == t.size();
+            while (b < piece_end && !BLANK(w[b])) ++b;
+            const std::string_view token = std::string_view(w).substr(a, b - a);
+            const bool cut = b == (a / BLOCK + 1) * BLOCK;
             std::int32_t model_int = 0;
             double model_real = 0.0;
             const bool parses = (seed % 3 == 1) ? PARSE_INT32(token, model_int) : PARSE_REAL(token, model_real);

@@ -135,6 +135,9 @@ void WRITE_ZEROS(TEXT_OUTPUT& out, std::int64_t count) {
 void COPY_LINEAR(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t lines, std::int32_t points,
                  std::int32_t other_points) {
     const std::int64_t padding = std::int64_t{other_points} - points;
+    // Lines without points hold nothing to copy (and are never padded):
+    // walking two thousand million of them would only burn time.
+    if (points == 0 && padding <= 0) return;
     for (std::int32_t l = 0; l < lines; ++l) {
         for (std::int32_t p = 0; p < points; ++p) COPY_VALUE(in, out);
         WRITE_ZEROS(out, padding);

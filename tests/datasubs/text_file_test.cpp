@@ -64,6 +64,25 @@ TEST_F(TEXT_FILE_TEST, OverlongLineIsCutAndItsRestSkipped) {
     EXPECT_EQ(READ_REAL_FIELD(in, value), FIELD_STATUS::MALFORMED);
 }
 
+// A number beyond the cut of a line that is blank up to it once vanished, and
+// the next line's number was read in its place.
+TEST_F(TEXT_FILE_TEST, NumberBeyondTheCutOfABlankLine) {
+    TEXT_INPUT in;
+    in.OPEN(WRITE("blank.dat", std::string(BLOCK + 5, ' ') + "12 remark\r\n" + std::string(2 * BLOCK, '\t') +
+                                   "\r\n" + std::string(BLOCK - 1, ' ') + "345\r\n7\r\n"));
+    std::int32_t value = 0;
+    EXPECT_EQ(READ_INT_FIELD(in, value), FIELD_STATUS::OK);
+    EXPECT_EQ(value, 12);
+    EXPECT_EQ(in.LINE_NUMBER(), 1);
+    // A blank line of two blocks is passed over like any blank line; a token
+    // that straddles the cut may have lost characters.
+    EXPECT_EQ(READ_INT_FIELD(in, value), FIELD_STATUS::MALFORMED);
+    EXPECT_EQ(in.LINE_NUMBER(), 3);
+    EXPECT_EQ(READ_INT_FIELD(in, value), FIELD_STATUS::OK);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(READ_INT_FIELD(in, value), FIELD_STATUS::END_OF_FILE);
+}
+
 TEST_F(TEXT_FILE_TEST, NumberAndTextFields) {
     TEXT_INPUT in;
     in.OPEN(WRITE("fields.dat",

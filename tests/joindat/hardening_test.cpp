@@ -181,6 +181,9 @@ const HOSTILE_CASE HOSTILE_CASES[] = {
      PADDING_WARNING + "The lines of b.dat hold no points, so JoinDat cannot pad them with zeros.  Program halted.\n", 1,
      std::nullopt},
     {"lines of no points on both sides", CRLF({"2", "0"}), CRLF({"3", "0"}), "", 0, CRLF({"5", "0"})},
+    // Found by fuzzing: the copy once walked every one of those lines.
+    {"two thousand million lines of no points", CRLF({"2147483646", "0"}), CRLF({"1", "0"}), "", 0,
+     CRLF({"2147483647", "0"})},
     {"the second file's lines padded", CRLF({"1", "3", "1", "2", "3"}), GOOD, PADDING_WARNING, 0,
      CRLF({"2", "3", ONE, TWO, " 3.0000000000E+00", ONE, TWO, " 0.0000000000E+00"})},
     {"scatter sets promised beyond the file", CRLF({"2147483646", "0", "n", "n"}), CRLF({"1", "1", "y", "y", "1", "2"}),
