@@ -117,6 +117,13 @@ TEST(Col2CurvHostileInput, EachGivesTheExactOutputOrAClearReport)
     }
 }
 
+// AddressSanitizer's shadow and quarantine say nothing of the program's own memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kMemoryLimitKb = 0;
+#else
+constexpr long kMemoryLimitKb = 64 * 1024;
+#endif
+
 // Memory follows the buffers, not the table: three lines of a million values each would need
 // 75 MB held whole, to a file and to a pipe alike.
 TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
@@ -132,7 +139,7 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
 
     const auto to_file = RunCol2Curv(dir, {"in", "out"});
     EXPECT_EQ(to_file.exit_code, 0) << to_file.console;
-    EXPECT_LT(to_file.peak_kb, 64 * 1024);
+    if (kMemoryLimitKb) EXPECT_LT(to_file.peak_kb, kMemoryLimitKb);
     const std::string out = dir.read("out.dat");
     EXPECT_EQ(out.size(), expected_size);
     EXPECT_EQ(out.substr(0, expected_start.size()), expected_start);
@@ -144,7 +151,7 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
     ASSERT_EQ(std::system(drain.c_str()), 0);
     const auto to_pipe = RunCol2Curv(dir, {"in", "out.fifo"});
     EXPECT_EQ(to_pipe.exit_code, 0) << to_pipe.console;
-    EXPECT_LT(to_pipe.peak_kb, 64 * 1024);
+    if (kMemoryLimitKb) EXPECT_LT(to_pipe.peak_kb, kMemoryLimitKb);
     for (int i = 0; i < 500 && std::filesystem::file_size(dir.path() / "piped.dat") < expected_size; ++i)
         usleep(10'000);
     EXPECT_EQ(dir.read("piped.dat"), out);
