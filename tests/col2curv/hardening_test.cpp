@@ -139,7 +139,9 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
 
     const auto to_file = RunCol2Curv(dir, {"in", "out"});
     EXPECT_EQ(to_file.exit_code, 0) << to_file.console;
-    if (kMemoryLimitKb) EXPECT_LT(to_file.peak_kb, kMemoryLimitKb);
+    if (kMemoryLimitKb) {
+        EXPECT_LT(to_file.peak_kb, kMemoryLimitKb);
+    }
     const std::string out = dir.read("out.dat");
     EXPECT_EQ(out.size(), expected_size);
     EXPECT_EQ(out.substr(0, expected_start.size()), expected_start);
@@ -151,7 +153,9 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
     ASSERT_EQ(std::system(drain.c_str()), 0);
     const auto to_pipe = RunCol2Curv(dir, {"in", "out.fifo"});
     EXPECT_EQ(to_pipe.exit_code, 0) << to_pipe.console;
-    if (kMemoryLimitKb) EXPECT_LT(to_pipe.peak_kb, kMemoryLimitKb);
+    if (kMemoryLimitKb) {
+        EXPECT_LT(to_pipe.peak_kb, kMemoryLimitKb);
+    }
     for (int i = 0; i < 500 && std::filesystem::file_size(dir.path() / "piped.dat") < expected_size; ++i)
         usleep(10'000);
     EXPECT_EQ(dir.read("piped.dat"), out);
