@@ -39,28 +39,6 @@ bool INTEGER_SHAPE(std::string_view s, std::size_t& start) {
     return true;
 }
 
-bool REAL_SHAPE(std::string_view s, std::size_t& start) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && IS_DIGIT(s[i])) { ++i; ++digits; }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IS_DIGIT(s[i])) { ++i; ++digits; }
-    }
-    if (digits == 0) return false;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        const std::size_t first_exp = i;
-        while (i < s.size() && IS_DIGIT(s[i])) ++i;
-        if (i == first_exp) return false;
-    }
-    if (i != s.size()) return false;
-    start = (s[0] == '+') ? 1 : 0;
-    return true;
-}
-
 template <typename INT>
 bool PARSE_INTEGER(std::string_view token, INT& value) {
     std::size_t start = 0;
@@ -341,12 +319,19 @@ bool DIGITS_BY_INTEGERS(double a, int p, DECIMAL_DIGITS& out) {
             n = POW10[p - 1];
             ++exp10;
         }
-        int i = p;
-        for (; i >= 2; i -= 2) {
-            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (n % 100), 2);
-            n /= 100;
+        // The last eight digits and the rest, each in 32-bit arithmetic.
+        auto low = static_cast<std::uint32_t>(n % 100000000);
+        auto high = static_cast<std::uint32_t>(n / 100000000);
+        for (int i = p; i > p - 8; i -= 2) {
+            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (low % 100), 2);
+            low /= 100;
         }
-        if (i == 1) out.digit[0] = static_cast<char>('0' + n);
+        int i = p - 8;
+        for (; i >= 2; i -= 2) {
+            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (high % 100), 2);
+            high /= 100;
+        }
+        if (i == 1) out.digit[0] = static_cast<char>('0' + high);
         out.exp10 = exp10;
         return true;
     }
@@ -388,9 +373,15 @@ bool PARSE_INT32(std::string_view token, std::int32_t& value) { return PARSE_INT
 
 bool PARSE_INT16(std::string_view token, std::int16_t& value) { return PARSE_INTEGER(token, value); }
 
+// std::from_chars with the general format takes exactly the decimal shape of a data file, plus
+// "inf" and "nan" forms (not finite, so refused below) and minus a leading '+'; so the shape
+// needs no walk of its own, which would cost a third of the conversion.
 bool PARSE_REAL(std::string_view token, double& value) {
     std::size_t start = 0;
-    if (!REAL_SHAPE(token, start)) return false;
+    if (!token.empty() && token[0] == '+') {
+        if (token.size() < 2 || !(IS_DIGIT(token[1]) || token[1] == '.')) return false;
+        start = 1;
+    }
     double result = 0.0;
     const char* const last = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data() + start, last, result, std::chars_format::general);
