@@ -154,6 +154,9 @@ void CONVERSION::RUN()
     }
     if (missing_column) HALT(1);
 
+    // An input that cannot be read again (a pipe) fails here, before anything is written, as it
+    // did when the rows were found in a pass of their own.
+    input.REWIND();
     if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, kept_line);
     CONSOLE_OUT().flush();
 

@@ -312,6 +312,7 @@ TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
     const auto result = RunCol2Curv(dir, {"in.fifo", "out"});
     EXPECT_EQ(result.console, "Runtime error 100 at in.fifo.\n");
     EXPECT_EQ(result.exit_code, 100);
+    EXPECT_EQ(dir.read("out.dat"), "");
 }
 
 }  // namespace
