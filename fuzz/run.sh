@@ -29,16 +29,26 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build" -j2 >/dev/null
 
 targets=${FUZZ_TARGETS:-"header_fields next_number real_forms key_decoder joindat_body"}
+
+# Longest input per target: files of a few blocks for the readers and joindat,
+# a text line for NEXT_NUMBER, a value and a token for the real forms.
+max_len() {
+    case "$1" in
+        next_number) echo 512 ;;
+        real_forms) echo 160 ;;
+        key_decoder) echo 1024 ;;
+        *) echo 4096 ;;
+    esac
+}
 mkdir -p "$build/artifacts"
 status=0
 for t in $targets; do
     work="$build/corpus/$t"
     mkdir -p "$work"
     echo "== fuzz_$t"
-    # -timeout: an input that takes seconds is a hang; -max_len keeps the
-    # inputs in the size where the tiny I/O blocks of this build are crossed.
+    # -timeout: an input that takes seconds is a hang.
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$build/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        "$build/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "$work" "$here/corpus/$t" \
         >"$build/$t.log" 2>&1; then
         echo "fuzz_$t: FINDING (see $build/$t.log)"
