@@ -161,8 +161,8 @@ bool FORMAT_REAL23(double value, char* out);
 // without converting it: the same characters as FORMAT_REAL23 of the token's
 // nearest double. False, writing nothing, when that cannot be told from the
 // digits alone (more than 15 significant digits, a magnitude near the ends of
-// the double range) or the token is not of that shape; the caller then
-// converts the token.
+// the double range, an exponent above 4998 in size) or the token is not of
+// that shape; the caller then converts the token.
 bool FORMAT_REAL23_DIGITS(std::string_view token, char* out);
 
 // The same as strings; throw std::invalid_argument where the above return false.

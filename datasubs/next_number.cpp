@@ -184,8 +184,10 @@ int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT)
 {
     std::string_view probe = LINE;
     const std::string_view raw = CUT_RAW(probe);
-    // A raw token that converts is a plain decimal; repaired ones are rare and take the long way.
-    if (!raw.empty() && CONVERT_TOKEN(raw, nullptr) == 0 && FORMAT_REAL23_DIGITS(raw, OUT)) {
+    // What FORMAT_REAL23_DIGITS takes (a plain decimal, its exponent within 4998, its magnitude
+    // far inside a double's) the conversion of step 6 takes as it stands, to the same value.
+    // Tokens that need the repairs are rare and take the long way.
+    if (!raw.empty() && FORMAT_REAL23_DIGITS(raw, OUT)) {
         LINE = probe;
         return 0;
     }

@@ -270,6 +270,13 @@ bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, boo
         if (BIT_LENGTH(pow5) - t > 126) return false;
         den <<= -t;
     }
+    if ((num >> 64) == 0 && (den >> 63) == 0) {  // the common case: one 64-bit division
+        const auto n64 = static_cast<std::uint64_t>(num);
+        const auto d64 = static_cast<std::uint64_t>(den);
+        quotient = n64 / d64;
+        half_or_more = 2 * (n64 % d64) >= d64;
+        return true;
+    }
     const U128 whole = num / den;
     const U128 rest = num % den;
     if ((whole >> 64) != 0) return false;
@@ -445,7 +452,7 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
         if (i == n) return false;
         for (; i < n && IS_DIGIT(token[i]); ++i) {
             exponent = exponent * 10 + (token[i] - '0');
-            if (exponent > 100000) return false;
+            if (exponent > 4998) return false;
         }
         if (exp_negative) exponent = -exponent;
     }

@@ -93,6 +93,10 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
 {
     std::vector<std::string> lines;
     for (const LineCase& c : kLines) lines.push_back(c.line);
+    // Exponents at and beyond the scanner's bound, with magnitudes a double holds.
+    for (const char* exponent : {"E4998", "E4999", "E-4998", "E-4999", "E+04998"})
+        for (const char* mantissa : {"0.", "-0.", "1"})
+            lines.push_back(mantissa + std::string(4990, '0') + "1" + exponent + " 2");
     std::mt19937 random(3);
     const std::string alphabet = "0123456789012345678901234567890123456789+-..eE  ,x";
     for (int i = 0; i < 20000; ++i) {
