@@ -291,9 +291,11 @@ constexpr char DIGIT_PAIRS[] =
     "8081828384858687888990919293949596979899";
 
 // a (positive, finite) rounded half up to p significant digits with exact
-// integer arithmetic; false when a is out of its reach (subnormal, or
-// beyond what DIVIDE_BY_POW10 holds), which leaves ROUND_DIGITS to do it.
-bool DIGITS_BY_INTEGERS(double a, int p, DECIMAL_DIGITS& out) {
+// integer arithmetic: digits, a p-digit integer, and the power of ten of the
+// first one. False when a is out of its reach (subnormal, or beyond what
+// DIVIDE_BY_POW10 holds), which leaves ROUND_DIGITS to do it.
+template <int p>
+bool DIGITS_BY_INTEGERS(double a, std::uint64_t& digits, int& exp10_out) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const auto biased = static_cast<int>(bits >> 52);
     if (biased == 0) return false;
@@ -326,46 +328,48 @@ bool DIGITS_BY_INTEGERS(double a, int p, DECIMAL_DIGITS& out) {
             n = POW10[p - 1];
             ++exp10;
         }
-        // The last eight digits and the rest, each in 32-bit arithmetic.
-        auto low = static_cast<std::uint32_t>(n % 100000000);
-        auto high = static_cast<std::uint32_t>(n / 100000000);
-        for (int i = p; i > p - 8; i -= 2) {
-            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (low % 100), 2);
-            low /= 100;
-        }
-        int i = p - 8;
-        for (; i >= 2; i -= 2) {
-            std::memcpy(out.digit + i - 2, DIGIT_PAIRS + 2 * (high % 100), 2);
-            high /= 100;
-        }
-        if (i == 1) out.digit[0] = static_cast<char>('0' + high);
-        out.exp10 = exp10;
+        digits = n;
+        exp10_out = exp10;
         return true;
     }
     return false;
 }
 
-// Sign, d.ddd, E, sign, exponent in exp_width digits.
-bool FORMAT_SCIENTIFIC(double value, int p, int exp_width, char* out) {
+// Sign, d.ddd, E, sign, exponent in exp_width digits. p is a template
+// argument so that the digit loops unroll; the digits go straight to out (a
+// detour through a scratch array costs a store-forwarding stall per value).
+template <int p, int exp_width>
+bool FORMAT_SCIENTIFIC(double value, char* out) {
+    static_assert(p % 2 == 1 && p > 9);
     if (!std::isfinite(value)) return false;
-    DECIMAL_DIGITS d{};
-    if (value == 0.0) {
-        std::memset(d.digit, '0', static_cast<std::size_t>(p));
-        d.exp10 = 0;
-    } else if (!DIGITS_BY_INTEGERS(std::fabs(value), p, d)) {
+    std::uint64_t n = 0;
+    int exp10 = 0;
+    if (value != 0.0 && !DIGITS_BY_INTEGERS<p>(std::fabs(value), n, exp10)) {
+        DECIMAL_DIGITS d{};
         ROUND_DIGITS(std::fabs(value), p, d);
+        for (int i = 0; i < p; ++i) n = n * 10 + static_cast<std::uint64_t>(d.digit[i] - '0');
+        exp10 = d.exp10;
     }
-    const int magnitude = d.exp10 < 0 ? -d.exp10 : d.exp10;
+    const int magnitude = exp10 < 0 ? -exp10 : exp10;
     if (magnitude >= static_cast<int>(POW10[exp_width])) return false;
 
-    char* o = out;
-    *o++ = (value < 0.0) ? '-' : ' ';
-    *o++ = d.digit[0];
-    *o++ = '.';
-    std::memcpy(o, d.digit + 1, static_cast<std::size_t>(p - 1));
-    o += p - 1;
+    // Digit j (from 0) of n goes to out[1] for j = 0 and to out[j + 2] after the point.
+    out[0] = (value < 0.0) ? '-' : ' ';
+    out[2] = '.';
+    auto low = static_cast<std::uint32_t>(n % 100000000);
+    auto high = static_cast<std::uint32_t>(n / 100000000);
+    for (int j = p - 2; j >= p - 8; j -= 2) {
+        std::memcpy(out + j + 2, DIGIT_PAIRS + 2 * (low % 100), 2);
+        low /= 100;
+    }
+    for (int j = p - 10; j >= 1; j -= 2) {
+        std::memcpy(out + j + 2, DIGIT_PAIRS + 2 * (high % 100), 2);
+        high /= 100;
+    }
+    out[1] = static_cast<char>('0' + high);
+    char* o = out + p + 2;
     *o++ = 'E';
-    *o++ = d.exp10 < 0 ? '-' : '+';
+    *o++ = exp10 < 0 ? '-' : '+';
     int rest = magnitude;
     for (int i = exp_width - 1; i >= 0; --i) {
         o[i] = static_cast<char>('0' + rest % 10);
@@ -397,9 +401,9 @@ bool PARSE_REAL(std::string_view token, double& value) {
     return true;
 }
 
-bool FORMAT_REAL17(double value, char* out) { return FORMAT_SCIENTIFIC(value, 11, 2, out); }
+bool FORMAT_REAL17(double value, char* out) { return FORMAT_SCIENTIFIC<11, 2>(value, out); }
 
-bool FORMAT_REAL23(double value, char* out) { return FORMAT_SCIENTIFIC(value, 15, 4, out); }
+bool FORMAT_REAL23(double value, char* out) { return FORMAT_SCIENTIFIC<15, 4>(value, out); }
 
 // A decimal of at most 15 significant digits is what the 15-digit rounding of
 // its nearest double gives back: that double lies within half a unit in the
