@@ -1,11 +1,12 @@
 // The two written real forms, and the strict token parsers that read them back.
 //
-// The first eight bytes are a double, any bit pattern. Its 17- and
-// 23-character forms must be exactly what the exact decimal expansion gives
-// rounded half up to 11 and 15 digits, or refused where the form cannot hold
-// it; and any value that a reader can produce must read back from its form
-// and give the same form again. The rest of the bytes are a token for the
-// parsers, compared with a plain grammar and the C library's conversions.
+// The first eight bytes are a double, any bit pattern, and the rest a token
+// for the parsers, compared with a plain grammar and the C library's
+// conversions. The double, and the token's value when it reads, must come out
+// in the 17- and 23-character forms exactly as their exact decimal expansion
+// rounded half up to 11 and 15 digits, or be refused where the form cannot
+// hold them; and any value that a reader can produce must read back from its
+// form and give the same form again.
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -193,6 +194,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view token(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 8),
                                  size - std::min<std::size_t>(size, 8));
     CHECK_REAL_TOKEN(token);
+    // Exact ties (100000000005 at 11 digits) are all but unreachable from raw
+    // bits; from decimal tokens they are a few mutations away.
+    if (double value = 0.0; PARSE_REAL(token, value)) {
+        CHECK_FORM(value, 11, 2, FORMAT_REAL17, REAL17_WIDTH);
+        CHECK_FORM(value, 15, 4, FORMAT_REAL23, REAL23_WIDTH);
+    }
     CHECK_INT_TOKEN<std::int32_t>(token, PARSE_INT32);
     CHECK_INT_TOKEN<std::int16_t>(token, PARSE_INT16);
     return 0;
