@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -24,15 +25,32 @@ namespace {
 bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
 
 // |a| rounded half up to p significant digits, from its exact expansion.
+// Significant digits of the exact decimal expansion of a positive double
+// (a few more do no harm): m * 2^q with m odd has -q digits after the point
+// when q < 0, and none when q >= 0.
+int EXACT_DIGITS(double a) {
+    int e2 = 0;
+    auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e2), 53));
+    int q = e2 - 53;
+    while ((m & 1U) == 0) {
+        m >>= 1;
+        ++q;
+    }
+    const int lead = static_cast<int>(std::floor(std::log10(a)));
+    return (q < 0 ? lead - q : lead) + 3;
+}
+
 // Forty digits decide unless they show a near tie (5000... or 4999... after
-// digit p); then the full expansion, up to 767 digits, is taken.
+// digit p); then the exact expansion, up to 767 digits, is taken.
 void REFERENCE_DIGITS(double a, int p, std::string& digits, int& exp10) {
     static char buf[1200];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(a), std::chars_format::scientific, 39);
+    a = std::fabs(a);
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 39);
     std::string text(buf, r.ptr);
     const std::string tail = text.substr(static_cast<std::size_t>(p) + 1, 40 - static_cast<std::size_t>(p));
     if (tail.find_first_not_of('0', 1) == std::string::npos || tail.find_first_not_of('9', 1) == std::string::npos) {
-        r = std::to_chars(buf, buf + sizeof buf, std::fabs(a), std::chars_format::scientific, 1100);
+        const int precision = std::max(EXACT_DIGITS(a), p + 2);
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
         fuzz::CHECK(r.ec == std::errc{}, "exact expansion does not fit");
         text.assign(buf, r.ptr);
     }
