@@ -5,6 +5,7 @@
 #                awk arrays, then every column written
 #   plain        bench/baselines.cpp: from_chars and to_chars with a precision, whole files in
 #                memory
+# and first, bench/forms.cpp: the written forms and the parser against the library calls alone.
 # CPU time (user + system) is what is compared: other work on a shared machine stretches the
 # wall clock. Peak memory is the largest resident size of any run.
 #
@@ -29,6 +30,9 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/grafbench.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
 g++ -std=c++20 -O2 "$here/baselines.cpp" -o "$work/baselines"
+datasubs_lib=$(find "$build" -name libdatasubs.a -print -quit)
+platform_lib=$(find "$build" -name libplatform.a -print -quit)
+g++ -std=c++20 -O2 -I"$here/.." "$here/forms.cpp" "$datasubs_lib" "$platform_lib" -o "$work/forms"
 
 # run NAME OUTPUT COMMAND...: median CPU and wall seconds of $runs runs, and the peak memory.
 declare -A cpu wall peak
@@ -61,6 +65,9 @@ header() {
     echo "|------------------------------------|----------|----------|----------|-----------|----------|"
 }
 
+echo "The conversions alone, in memory (best of five rounds over two million values):"
+"$work/forms"
+echo
 echo "median of $runs runs; 'x tool': the job's CPU time over the tool's, higher is better for the tool"
 
 # --- joindat ---------------------------------------------------------------------------------
