@@ -187,14 +187,6 @@ KIND KIND_OF(TEXT_INPUT& in) {
     return IS_SCATTER_LINE(line) ? KIND::SCATTER : KIND::LINEAR;
 }
 
-// Creating the output truncates it; when it is one of the inputs that input
-// is gone before a single line of it has been read.
-bool SAME_FILE(const std::string& a, const std::string& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
     const int m = std::max<int>(h1.ICON_COUNT, h2.ICON_COUNT);
     if (m <= 0) return;
@@ -241,6 +233,8 @@ void JOINDAT() {
         WRITE_CONSOLE_LINE("File " + name2 + " does not exist.  Program halted.");
         HALT(2);
     }
+    // Creating the output truncates it; when it is one of the inputs that
+    // input is gone before a single line of it has been read.
     if (SAME_FILE(name_out, name1) || SAME_FILE(name_out, name2)) {
         WRITE_CONSOLE_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
         HALT(1);
