@@ -6,7 +6,8 @@
 // in the 17- and 23-character forms exactly as their exact decimal expansion
 // rounded half up to 11 and 15 digits, or be refused where the form cannot
 // hold them; and any value that a reader can produce must read back from its
-// form and give the same form again.
+// form and give the same form again. The form that FORMAT_REAL23_DIGITS takes
+// from the token's digits must be that of the token's nearest double.
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -212,6 +213,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view token(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 8),
                                  size - std::min<std::size_t>(size, 8));
     CHECK_REAL_TOKEN(token);
+    // The form taken from the token's digits must be that of its nearest double.
+    char from_digits[REAL23_WIDTH + 1];
+    std::memset(from_digits, '#', sizeof from_digits);
+    if (FORMAT_REAL23_DIGITS(token, from_digits)) {
+        const std::string z(token);
+        const double nearest = std::strtod(z.c_str(), nullptr);
+        char want[REAL23_WIDTH];
+        fuzz::CHECK(std::isfinite(nearest) && FORMAT_REAL23(nearest, want) &&
+                        std::memcmp(from_digits, want, REAL23_WIDTH) == 0 && from_digits[REAL23_WIDTH] == '#',
+                    "FORMAT_REAL23_DIGITS differs from FORMAT_REAL23 of the nearest double", token);
+    } else {
+        fuzz::CHECK(from_digits[0] == '#', "FORMAT_REAL23_DIGITS wrote and refused", token);
+    }
     // Exact ties (100000000005 at 11 digits) are all but unreachable from raw
     // bits; from decimal tokens they are a few mutations away.
     if (double value = 0.0; PARSE_REAL(token, value)) {
