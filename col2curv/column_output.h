@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 // Every value of the body is 23 characters and CR LF, so value `row` of output line `k` (both
 // from 0) lies at HEADER_SIZE + (k * ROW_COUNT + row) * 25, and all lines can be filled in one
 // pass over the table. A regular file takes positioned writes; anything else (a pipe, a
@@ -13,7 +15,6 @@
 class COLUMN_OUTPUT {
 public:
     COLUMN_OUTPUT() = default;
-    ~COLUMN_OUTPUT();
     COLUMN_OUTPUT(const COLUMN_OUTPUT&) = delete;
     COLUMN_OUTPUT& operator=(const COLUMN_OUTPUT&) = delete;
 
@@ -32,7 +33,7 @@ public:
 private:
     [[noreturn]] void WRITE_FAILED() const;
 
-    int fd_ = -1;
+    platform::File file_;  // a stop on error closes it; what was written stays as it is
     bool seekable_ = false;
     std::string name_;
 };

@@ -3,9 +3,6 @@
 #include "datasubs/datasubs.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,25 +26,20 @@ int ERROR_CODE_OF(int error, bool opening)
 
 }  // namespace
 
-TABLE_INPUT::~TABLE_INPUT()
-{
-    if (fd_ >= 0) ::close(fd_);
-}
-
 void TABLE_INPUT::FAIL(int error, const std::string& where) const
 {
-    RUN_ERROR(ERROR_CODE_OF(error, fd_ < 0), where);
+    RUN_ERROR(ERROR_CODE_OF(error, !file_.is_open()), where);
 }
 
 void TABLE_INPUT::OPEN(const std::string& name)
 {
     CLOSE();
     name_ = name;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FAIL(errno, name_);
-    fd_ = fd;
-    struct stat st {};
-    size_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    int error = 0;
+    file_ = platform::File::open_read(name, error);
+    if (!file_.is_open()) FAIL(error, name_);
+    const platform::FileInfo info = file_.info();
+    size_ = info.regular ? info.size : 0;
     block_.resize(kBlockSize);
     block_start_ = 0;
     pos_ = end_ = 0;
@@ -59,7 +51,7 @@ void TABLE_INPUT::OPEN(const std::string& name)
 void TABLE_INPUT::REWIND()
 {
     // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
-    if (::lseek(fd_, 0, SEEK_SET) < 0) RUN_ERROR(ERR_DISK_READ, name_);
+    if (file_.rewind() != 0) RUN_ERROR(ERR_DISK_READ, name_);
     block_start_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
@@ -69,10 +61,7 @@ void TABLE_INPUT::REWIND()
 
 void TABLE_INPUT::CLOSE()
 {
-    if (fd_ < 0) return;
-    const int fd = fd_;
-    fd_ = -1;
-    ::close(fd);  // nothing was written: a failing close of an input loses nothing
+    file_.close();  // nothing was written: a failing close of an input loses nothing
 }
 
 bool TABLE_INPUT::FILL()
@@ -80,7 +69,8 @@ bool TABLE_INPUT::FILL()
     if (pos_ < end_) return true;
     if (eof_) return false;
     for (;;) {
-        const ssize_t n = ::read(fd_, block_.data(), block_.size());
+        int error = 0;
+        const long n = file_.read(block_.data(), block_.size(), error);
         if (n > 0) {
             block_start_ += end_;
             pos_ = 0;
@@ -93,7 +83,7 @@ bool TABLE_INPUT::FILL()
             eof_ = true;
             return false;
         }
-        if (errno != EINTR) FAIL(errno, WHERE());
+        FAIL(error, WHERE());
     }
 }
 

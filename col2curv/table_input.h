@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 // Lines end at CR, CR LF or LF and are returned whole whatever their length; a Ctrl-Z ends the
 // file. Memory holds one block and the longest line met so far, never the table. Open, read and
 // rewind failures throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
 class TABLE_INPUT {
 public:
     TABLE_INPUT() = default;
-    ~TABLE_INPUT();
     TABLE_INPUT(const TABLE_INPUT&) = delete;
     TABLE_INPUT& operator=(const TABLE_INPUT&) = delete;
 
@@ -41,7 +42,7 @@ private:
     bool FILL();
     [[noreturn]] void FAIL(int error, const std::string& where) const;
 
-    int fd_ = -1;
+    platform::File file_;
     std::string name_;
     std::vector<char> block_;
     std::uint64_t block_start_ = 0;  // offset in the file of block_[0]
