@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 // ---------------------------------------------------------------------------
 // Program end and the run-time error report
 // ---------------------------------------------------------------------------
@@ -129,6 +131,10 @@ bool FILE_EXISTS(const std::string& name);
 // hard links or symbolic links. False when either cannot be looked up, since a name that
 // does not exist yet cannot be an existing input.
 bool SAME_FILE(std::string_view first, std::string_view second);
+
+// The run-time error code of a failed open or create (errno `err`): 2 file not found, 3 path
+// not found, 4 too many open files, 5 access denied.
+int OPEN_ERROR_CODE(int err, const std::string& name);
 
 // ---------------------------------------------------------------------------
 // Numbers: token syntax and the two written real forms

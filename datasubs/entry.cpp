@@ -2,7 +2,6 @@
 // extension; existence test.
 #include "datasubs/datasubs.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,19 +88,14 @@ void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
 // denied) instead of a misleading "does not exist".
 bool FILE_EXISTS(const std::string& name) {
     if (name.empty()) return false;
-    struct stat st {};
-    if (lstat(name.c_str(), &st) == 0) return true;
-    if (errno != ENOENT) return true;
+    const int error = platform::file_info_error(name);
+    if (error == 0 || error != ENOENT) return true;
     const std::size_t slash = name.find_last_of('/');
     if (slash == std::string::npos) return false;
     const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
-    struct stat dir_st {};
-    return !(stat(dir.c_str(), &dir_st) == 0 && S_ISDIR(dir_st.st_mode));
+    return !platform::file_info(dir).directory;
 }
 
 bool SAME_FILE(std::string_view first, std::string_view second) {
-    struct stat a {};
-    struct stat b {};
-    return stat(std::string(first).c_str(), &a) == 0 && stat(std::string(second).c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return platform::same_file(std::string(first), std::string(second));
 }

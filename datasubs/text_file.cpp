@@ -5,10 +5,6 @@
 // time goes into number conversion rather than system calls.
 #include "datasubs/datasubs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -32,9 +28,10 @@ bool DIRECTORY_PART_EXISTS(const std::string& name) {
     const std::size_t slash = name.find_last_of('/');
     if (slash == std::string::npos) return true;
     const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
-    struct stat st {};
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return platform::file_info(dir).directory;
 }
+
+}  // namespace
 
 // The DOS codes that users of these tools know from their reports.
 int OPEN_ERROR_CODE(int err, const std::string& name) {
@@ -53,15 +50,13 @@ int OPEN_ERROR_CODE(int err, const std::string& name) {
     }
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // TEXT_INPUT
 // ---------------------------------------------------------------------------
 
 struct TEXT_INPUT::IMPL {
     std::string name;
-    int fd = -1;
+    platform::File file;
     std::vector<char> buf;
     std::size_t pos = 0;
     std::size_t end = 0;
@@ -86,10 +81,8 @@ struct TEXT_INPUT::IMPL {
             pos = 0;
         }
         if (at_eof || end == buf.size()) return;
-        ssize_t got = 0;
-        do {
-            got = ::read(fd, buf.data() + end, buf.size() - end);
-        } while (got < 0 && errno == EINTR);
+        int error = 0;
+        const long got = file.read(buf.data() + end, buf.size() - end, error);
         if (got < 0) RUN_ERROR(ERR_DISK_READ, name + " line " + std::to_string(line));
         if (got == 0) {
             at_eof = true;
@@ -168,44 +161,38 @@ struct TEXT_INPUT::IMPL {
 
 TEXT_INPUT::TEXT_INPUT() : impl_(std::make_unique<IMPL>()) {}
 
-TEXT_INPUT::~TEXT_INPUT() {
-    if (impl_->fd >= 0) ::close(impl_->fd);
-}
+TEXT_INPUT::~TEXT_INPUT() = default;
 
 void TEXT_INPUT::OPEN(const std::string& name) {
     CLOSE();
     impl_->name = name;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) RUN_ERROR(OPEN_ERROR_CODE(errno, name), name);
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        RUN_ERROR(ERR_ACCESS_DENIED, name);
-    }
-    impl_->fd = fd;
+    int error = 0;
+    platform::File file = platform::File::open_read(name, error);
+    if (!file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+    if (file.info().directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
+    impl_->file = std::move(file);
     impl_->buf.resize(INPUT_BLOCK);
     impl_->RESET();
 }
 
 void TEXT_INPUT::REWIND() {
-    if (impl_->fd < 0) return;
-    if (::lseek(impl_->fd, 0, SEEK_SET) < 0) RUN_ERROR(ERR_DISK_READ, impl_->name);
+    if (!impl_->file.is_open()) return;
+    if (impl_->file.rewind() != 0) RUN_ERROR(ERR_DISK_READ, impl_->name);
     impl_->RESET();
 }
 
 void TEXT_INPUT::CLOSE() {
-    if (impl_->fd >= 0) ::close(impl_->fd);
-    impl_->fd = -1;
+    impl_->file.close();
     impl_->RESET();
 }
 
-bool TEXT_INPUT::IS_OPEN() const { return impl_->fd >= 0; }
+bool TEXT_INPUT::IS_OPEN() const { return impl_->file.is_open(); }
 
 const std::string& TEXT_INPUT::NAME() const { return impl_->name; }
 
 bool TEXT_INPUT::READ_LINE(std::string_view& line) {
     IMPL& f = *impl_;
-    if (f.fd < 0) return false;
+    if (!f.file.is_open()) return false;
     f.SETTLE();
     if (!f.NEXT_PIECE(line)) return false;
     ++f.line;
@@ -259,20 +246,12 @@ std::string TEXT_INPUT::WHERE() const { return impl_->name + " line " + std::to_
 
 struct TEXT_OUTPUT::IMPL {
     std::string name;
-    int fd = -1;
+    platform::File file;
     std::vector<char> buf;
     std::size_t used = 0;
 
     void WRITE_ALL(const char* data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t put = ::write(fd, data, size);
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                RUN_ERROR(ERR_DISK_WRITE, name);
-            }
-            data += put;
-            size -= static_cast<std::size_t>(put);
-        }
+        if (file.write_all(std::string_view(data, size)) != 0) RUN_ERROR(ERR_DISK_WRITE, name);
     }
 
     void FLUSH() {
@@ -293,39 +272,35 @@ TEXT_OUTPUT::TEXT_OUTPUT() : impl_(std::make_unique<IMPL>()) {}
 // Reached on the way out of a failed run: keep what was written, but report
 // nothing, since a report is already on its way.
 TEXT_OUTPUT::~TEXT_OUTPUT() {
-    if (impl_->fd < 0) return;
+    if (!impl_->file.is_open()) return;
     try {
         impl_->FLUSH();
     } catch (const RUNTIME_ERROR&) {
     }
-    ::close(impl_->fd);
 }
 
 void TEXT_OUTPUT::CREATE(const std::string& name) {
-    if (impl_->fd >= 0) CLOSE();
+    if (impl_->file.is_open()) CLOSE();
     impl_->name = name;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) RUN_ERROR(OPEN_ERROR_CODE(errno, name), name);
-    impl_->fd = fd;
+    int error = 0;
+    impl_->file = platform::File::create(name, error);
+    if (!impl_->file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
     impl_->buf.resize(OUTPUT_BLOCK);
     impl_->used = 0;
 }
 
 void TEXT_OUTPUT::CLOSE() {
-    if (impl_->fd < 0) return;
-    const int fd = impl_->fd;
+    if (!impl_->file.is_open()) return;
     try {
         impl_->FLUSH();
     } catch (const RUNTIME_ERROR&) {
-        impl_->fd = -1;
-        ::close(fd);
+        impl_->file.close();
         throw;
     }
-    impl_->fd = -1;
-    if (::close(fd) != 0 && errno != EINTR) RUN_ERROR(ERR_DISK_WRITE, impl_->name);
+    if (impl_->file.close() != 0) RUN_ERROR(ERR_DISK_WRITE, impl_->name);
 }
 
-bool TEXT_OUTPUT::IS_OPEN() const { return impl_->fd >= 0; }
+bool TEXT_OUTPUT::IS_OPEN() const { return impl_->file.is_open(); }
 
 const std::string& TEXT_OUTPUT::NAME() const { return impl_->name; }
 

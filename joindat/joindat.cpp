@@ -8,8 +8,7 @@
 
 #include "datasubs/datasubs.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,13 +41,12 @@ public:
     explicit OUTPUT_FILE(std::string name) : name_(std::move(name)) {
         file_.emplace();
         file_->CREATE(name_);
-        struct stat st {};
-        remove_on_failure_ = lstat(name_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        remove_on_failure_ = platform::link_info(name_).regular;
     }
     ~OUTPUT_FILE() {
         if (finished_) return;
         file_.reset();
-        if (remove_on_failure_) ::unlink(name_.c_str());
+        if (remove_on_failure_) platform::remove_file(name_);
     }
     OUTPUT_FILE(const OUTPUT_FILE&) = delete;
     OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
