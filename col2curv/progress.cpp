@@ -3,8 +3,6 @@
 #include "datasubs/option_menu.h"
 #include "platform/terminal.h"
 
-#include <unistd.h>
-
 #include <string>
 
 namespace {
@@ -19,24 +17,19 @@ constexpr char kErase[] = "\r\x1b[K";
 
 void WRITE_ERR(const std::string& text)
 {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t put = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (put <= 0) return;  // a progress line is not worth a failed run
-        rest.remove_prefix(static_cast<std::size_t>(put));
-    }
+    platform::write_all(platform::kStandardError, text);  // a progress line is not worth a failed run
 }
 
 }  // namespace
 
-PROGRESS::PROGRESS() : enabled_(platform::is_terminal(STDERR_FILENO)), start_(Clock::now())
+PROGRESS::PROGRESS() : enabled_(platform::is_terminal(platform::kStandardError)), start_(Clock::now())
 {
     if (!enabled_) return;
     next_draw_ = start_ + kQuietTime;
     SET_OPTION_MENU_PROLOGUE([this] { CLEAR(); });
     // A signal ends the run without unwinding; the line goes with the terminal's reset, written
     // to standard output, so only where that is a terminal as well.
-    if (platform::is_terminal(STDOUT_FILENO)) platform::set_output_reset(kErase);
+    if (platform::is_terminal(platform::kStandardOutput)) platform::set_output_reset(kErase);
 }
 
 PROGRESS::~PROGRESS()

@@ -1,7 +1,7 @@
 // Program end, the run-time error report, the command line and the console.
 #include "datasubs/datasubs.h"
 
-#include <unistd.h>
+#include "platform/terminal.h"
 
 #include <iostream>
 #include <utility>
@@ -76,5 +76,5 @@ void WRITE_CONSOLE_LINE(std::string_view text) { CONSOLE_OUT() << text << '\n'; 
 void CLEAR_CONSOLE_SCREEN() {
     // Only a real terminal gets the escape sequence; a log or a pipe would
     // just collect two stray control codes.
-    if (g_console_out == &std::cout && isatty(STDOUT_FILENO) == 1) CONSOLE_OUT() << "\x1b[H\x1b[2J" << std::flush;
+    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) CONSOLE_OUT() << "\x1b[H\x1b[2J" << std::flush;
 }

@@ -1,6 +1,4 @@
 // grafdoc: the plotting suite's help viewer.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -20,15 +18,7 @@ namespace {
 class Output {
 public:
     void write(std::string_view bytes) {
-        while (!broken_ && !bytes.empty()) {
-            const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                broken_ = true;
-                return;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
+        if (!broken_) broken_ = platform::write_all(platform::kStandardOutput, bytes) != 0;
     }
 
 private:
@@ -40,7 +30,7 @@ public:
     int read_key(const std::function<void()>& idle) override { return keyboard_.read_key(idle); }
     bool key_waiting() override { return keyboard_.key_waiting(); }
     std::optional<std::string> read_line() override {
-        if (platform::is_terminal(STDIN_FILENO)) return std::nullopt;
+        if (platform::is_terminal(platform::kStandardInput)) return std::nullopt;
         std::string line;
         for (;;) {
             if (!keyboard_.key_waiting() && keyboard_.at_end()) return line;
@@ -55,7 +45,7 @@ public:
     }
 
 private:
-    platform::Keyboard keyboard_{STDIN_FILENO};
+    platform::Keyboard keyboard_{platform::kStandardInput};
 };
 
 // Owns the terminal while the viewer runs: its input mode, the drawn frames, and what is
@@ -132,7 +122,7 @@ int run(int argc, char** argv) {
     grafdoc::Console console(keys);
     grafdoc::ConsoleScope scope(console);
 
-    if (!platform::is_terminal(STDOUT_FILENO)) {
+    if (!platform::is_terminal(platform::kStandardOutput)) {
         // Not a terminal: the topic text as plain lines, without frames or prompts at breaks.
         platform::install_signal_handlers();
         Output out;

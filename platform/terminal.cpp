@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace platform {
@@ -36,6 +37,19 @@ extern "C" void on_resize(int) { g_resized = 1; }
 }  // namespace
 
 bool is_terminal(int fd) { return isatty(fd) == 1; }
+
+int write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
 
 TerminalMode::TerminalMode(InputMode mode) {
     if (!is_terminal(STDIN_FILENO)) return;

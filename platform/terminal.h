@@ -2,10 +2,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 bool is_terminal(int fd);
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+// Writes all of `bytes` to standard output or error; gives the errno value of a failure
+// (a reader that went away: EPIPE, since SIGPIPE is ignored) or 0.
+int write_all(int fd, std::string_view bytes);
 
 enum class InputMode {
     // Full-screen viewer: no line buffering, no echo, no flow control, CR not turned into LF.
