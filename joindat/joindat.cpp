@@ -190,7 +190,8 @@ void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
     if (m <= 0) return;
     for (int k = std::max<int>(h1.ICON_COUNT, 0); k < m; ++k) h1.ICON_SPEC[static_cast<std::size_t>(k)].clear();
     for (int k = 0; k < m && m + k < MAX_ICONS; ++k) {
-        h1.ICON_SPEC[static_cast<std::size_t>(m + k)] = (k < h2.ICON_COUNT) ? h2.ICON_SPEC[static_cast<std::size_t>(k)] : "";
+        const auto to = static_cast<std::size_t>(m) + static_cast<std::size_t>(k);
+        h1.ICON_SPEC[to] = (k < h2.ICON_COUNT) ? h2.ICON_SPEC[static_cast<std::size_t>(k)] : "";
     }
     h1.ICON_COUNT = static_cast<std::int16_t>(2 * m);
 }
