@@ -78,7 +78,8 @@ T capture-pane -p -S -30 -t e2e | grep -q '^XYZ is not a valid help topic\.' || 
 # 5. A signal gives the terminal back.
 start
 expect signal "Help topic?"
-pkill -TERM -f "^$BIN\$" 2>/dev/null || pkill -TERM -x grafdoc
+# Only this session's grafdoc: the child of the pane's shell.
+pkill -TERM -P "$(T display -p -t e2e '#{pane_pid}')" -x grafdoc
 expect signal-exit "EXIT="
 screen | grep -q 'icanon echo' || fail "terminal not sane after SIGTERM"
 
