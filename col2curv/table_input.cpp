@@ -41,6 +41,11 @@ void TABLE_INPUT::OPEN(const std::string& name)
     const platform::FileInfo info = file_.info();
     size_ = info.regular ? info.size : 0;
     block_.resize(kBlockSize);
+    START_OVER();
+}
+
+void TABLE_INPUT::START_OVER()
+{
     block_start_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
@@ -52,11 +57,7 @@ void TABLE_INPUT::REWIND()
 {
     // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
     if (file_.rewind() != 0) RUN_ERROR(ERR_DISK_READ, name_);
-    block_start_ = 0;
-    pos_ = end_ = 0;
-    eof_ = false;
-    lf_may_follow_ = false;
-    line_number_ = 0;
+    START_OVER();
 }
 
 void TABLE_INPUT::CLOSE()

@@ -38,6 +38,7 @@ public:
     std::string WHERE() const;
 
 private:
+    void START_OVER();  // reading state back to the start of the file
     // Makes at least one byte available unless the file is at its end; false at the end.
     bool FILL();
     [[noreturn]] void FAIL(int error, const std::string& where) const;

@@ -90,10 +90,7 @@ bool FILE_EXISTS(const std::string& name) {
     if (name.empty()) return false;
     const int error = platform::file_info_error(name);
     if (error == 0 || error != ENOENT) return true;
-    const std::size_t slash = name.find_last_of('/');
-    if (slash == std::string::npos) return false;
-    const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
-    return !platform::file_info(dir).directory;
+    return !platform::parent_is_directory(name);
 }
 
 bool SAME_FILE(std::string_view first, std::string_view second) {

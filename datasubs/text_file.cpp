@@ -24,20 +24,13 @@ constexpr std::size_t INPUT_BLOCK = DATASUBS_INPUT_BLOCK;
 constexpr std::size_t OUTPUT_BLOCK = DATASUBS_OUTPUT_BLOCK;
 constexpr char CTRL_Z = '\x1a';
 
-bool DIRECTORY_PART_EXISTS(const std::string& name) {
-    const std::size_t slash = name.find_last_of('/');
-    if (slash == std::string::npos) return true;
-    const std::string dir = (slash == 0) ? std::string("/") : name.substr(0, slash);
-    return platform::file_info(dir).directory;
-}
-
 }  // namespace
 
 // The DOS codes that users of these tools know from their reports.
 int OPEN_ERROR_CODE(int err, const std::string& name) {
     switch (err) {
     case ENOENT:
-        return DIRECTORY_PART_EXISTS(name) ? ERR_FILE_NOT_FOUND : ERR_PATH_NOT_FOUND;
+        return platform::parent_is_directory(name) ? ERR_FILE_NOT_FOUND : ERR_PATH_NOT_FOUND;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

@@ -120,6 +120,12 @@ int file_info_error(const std::string& name) {
     return ::lstat(name.c_str(), &st) == 0 ? 0 : errno;
 }
 
+bool parent_is_directory(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return true;
+    return file_info(slash == 0 ? std::string("/") : name.substr(0, slash)).directory;
+}
+
 bool same_file(const std::string& first, const std::string& second) {
     const FileInfo a = file_info(first);
     const FileInfo b = file_info(second);

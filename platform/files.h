@@ -51,6 +51,9 @@ FileInfo file_info(const std::string& name);  // follows symbolic links
 FileInfo link_info(const std::string& name);  // the name itself
 // Why a name could not be looked at (0 when it could).
 int file_info_error(const std::string& name);
+// The directory that would hold `name` exists (a name without a directory part: the current
+// directory, which always does).
+bool parent_is_directory(const std::string& name);
 // Both names reach the same file (device and inode), whatever their spelling.
 bool same_file(const std::string& first, const std::string& second);
 int remove_file(const std::string& name);
