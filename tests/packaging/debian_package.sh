@@ -62,13 +62,37 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # The files of the package, without the leading ".".
 mapfile -t files < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|p' | grep -v '/$')
 expected=(/usr/bin/grafdoc /usr/bin/joindat /usr/bin/col2curv
-    /usr/share/man/man1/grafdoc.1 /usr/share/man/man1/joindat.1 /usr/share/man/man1/col2curv.1
+    /usr/share/man/man1/grafdoc.1.gz /usr/share/man/man1/joindat.1.gz /usr/share/man/man1/col2curv.1.gz
+    /usr/share/doc/grafsuite/changelog.gz
     /usr/share/bash-completion/completions/grafdoc /usr/share/bash-completion/completions/joindat
     /usr/share/bash-completion/completions/col2curv)
 for f in "${expected[@]}"; do
     printf '%s\n' "${files[@]}" | grep -qx -- "$f" || fail "the package lacks $f"
 done
 [ ${#files[@]} = ${#expected[@]} ] || fail "the package holds more than expected: ${files[*]}"
+
+# The binaries carry the usual hardening: position-independent, relocations read-only and bound
+# at start-up, fortified libc calls.
+hardened="$work/hardened"
+mkdir -p "$hardened"
+dpkg-deb -x "$deb" "$hardened"
+for p in grafdoc joindat col2curv; do
+    bin="$hardened/usr/bin/$p"
+    if command -v readelf >/dev/null 2>&1; then
+        readelf -h "$bin" | grep -q 'Type:.*DYN' || fail "$p is not position-independent"
+        readelf -lW "$bin" | grep -q GNU_RELRO || fail "$p has no read-only relocations"
+        readelf -dW "$bin" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fail "$p is not bound at start-up (BIND_NOW)"
+        readelf -sW --dyn-syms "$bin" | grep -q '__[a-z_]*_chk' || fail "$p calls no fortified libc function"
+    fi
+done
+
+# lintian, where it is installed: no error but the missing copyright file, whose licence is not
+# ours to choose.
+if command -v lintian >/dev/null 2>&1; then
+    lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+    errors=$(grep '^E:' "$work/lintian.log" | grep -v 'no-copyright-file')
+    [ -z "$errors" ] || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+fi
 
 # dpkg would silently take over files that no package owns, and remove them with the package.
 for f in "${files[@]}"; do
@@ -84,7 +108,7 @@ for p in grafdoc joindat col2curv; do
 done
 if command -v man >/dev/null 2>&1; then
     where=$(MANPATH=/usr/share/man man -w joindat 2>&1)
-    [ "$where" = /usr/share/man/man1/joindat.1 ] || fail "man -w joindat gives '$where'"
+    [ "$where" = /usr/share/man/man1/joindat.1.gz ] || fail "man -w joindat gives '$where'"
 fi
 
 dpkg -r "$package" >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "dpkg -r"; }

@@ -25,9 +25,10 @@ rm -f "$prefix.log"
 
 for p in "${programs[@]}"; do
     [ -x "$prefix/bin/$p" ] || fail "bin/$p is missing or not executable"
-    [ -f "$prefix/share/man/man1/$p.1" ] || fail "share/man/man1/$p.1 is missing"
-    head -n 1 "$prefix/share/man/man1/$p.1" | grep -qF "\"grafsuite $version\"" ||
-        fail "share/man/man1/$p.1 does not name version $version: $(head -n 1 "$prefix/share/man/man1/$p.1")"
+    page="$prefix/share/man/man1/$p.1.gz"
+    [ -f "$page" ] || fail "share/man/man1/$p.1.gz is missing"
+    gzip -dc "$page" | head -n 1 | grep -qF "\"grafsuite $version\"" ||
+        fail "share/man/man1/$p.1.gz does not name version $version: $(gzip -dc "$page" | head -n 1)"
     [ -f "$prefix/share/bash-completion/completions/$p" ] || fail "share/bash-completion/completions/$p is missing"
     got=$("$prefix/bin/$p" --version 2>&1)
     [ "$got" = "$p $version" ] || fail "installed $p --version says '$got'"
@@ -37,7 +38,7 @@ done
 if command -v man >/dev/null 2>&1; then
     for p in "${programs[@]}"; do
         where=$(MANPATH="$prefix/share/man" man -w "$p" 2>&1)
-        [ "$where" = "$prefix/share/man/man1/$p.1" ] || fail "man -w $p gives '$where'"
+        [ "$where" = "$prefix/share/man/man1/$p.1.gz" ] || fail "man -w $p gives '$where'"
     done
 else
     echo "note: man is not installed; its lookup of the pages is not checked"
