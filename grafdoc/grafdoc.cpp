@@ -17,13 +17,21 @@ void normalise(STRING20& request) {
     request = s;
 }
 
-void dispatch() {
+}  // namespace
+
+void SERVE_REQUEST() {
     SPLITSCR();
     ASF();
-    for (const CatalogueRow& row : DISPATCH_CHAIN())
-        if (PART_OF(TOPIC, row.keyword, row.min_length)) row.handler();
+    for (const CatalogueRow& row : DISPATCH_CHAIN()) {
+        if (!PART_OF(TOPIC, row.keyword, row.min_length)) continue;
+        if (row.behaviour)
+            row.behaviour();
+        else
+            SHOW_PAGE(*row.page);
+    }
 }
 
+namespace {
 // Returns false when the user ends the program here (the Esc key alone).
 bool continue_wait() {
     WRITELN();
@@ -66,7 +74,7 @@ int RUN_GRAFDOC(std::string_view command_tail) {
             }
             normalise(TOPIC);
             VALID = false;
-            dispatch();
+            SERVE_REQUEST();
             if (!VALID && !TOPIC.empty()) {
                 WRITE(TOPIC);
                 WRITELN(" is not a valid help topic.");

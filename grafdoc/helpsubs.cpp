@@ -168,19 +168,6 @@ void WRITELN(std::string_view text) {
     console().line_end();
 }
 
-void WRITE_TEXT(std::string_view block) {
-    if (!block.empty() && block.front() == '\n') block.remove_prefix(1);
-    while (!block.empty()) {
-        const std::size_t nl = block.find('\n');
-        if (nl == std::string_view::npos) {
-            WRITE(block);
-            return;
-        }
-        WRITELN(block.substr(0, nl));
-        block.remove_prefix(nl + 1);
-    }
-}
-
 char READKEY() { return static_cast<char>(console().read_key()); }
 
 bool KEYPRESSED() { return console().key_waiting(); }

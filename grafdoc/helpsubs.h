@@ -58,15 +58,6 @@ void READLINE(STRING20& LINEOUT);
 void CLEAR_WINDOW();                    // clear rows 2 to 25; cursor to the window's top left
 void WRITE(std::string_view text);      // at the cursor, no line end
 void WRITELN(std::string_view text = {});
-// Writes a block of lines, each followed by a line end. The block is written in the source as a
-// raw string whose first character is the line break right after R"( and whose last line ends
-// with a line break before )", so that the source shows the page as the screen does:
-//     WRITE_TEXT(R"(
-//     Title:
-//
-//     Body line.
-//     )");
-void WRITE_TEXT(std::string_view block);
 char READKEY();        // one key, no echo: an extended key gives 0, then its scan code
 bool KEYPRESSED();     // a key is waiting
 // One plain console line, the console's own editing: Backspace erases a character, Esc erases

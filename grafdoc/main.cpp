@@ -1,13 +1,16 @@
 // grafdoc: the plotting suite's help viewer.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grafdoc/console.h"
 #include "grafdoc/grafdoc.h"
+#include "grafdoc/search.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -85,6 +88,7 @@ private:
 
 // The synopsis for --help: how to call the viewer and the keys of each of its waits.
 constexpr std::string_view kHelp = R"(Usage: grafdoc [TOPIC]
+       grafdoc -k WORD | --search WORD
        grafdoc --help | --version
 
 The GRAF plotting suite's help viewer. Without TOPIC it shows the menu of
@@ -92,6 +96,13 @@ topics under its title bar and asks "Help topic? "; with TOPIC (the first
 word only) it shows that one topic and ends. Any abbreviation of a topic
 keyword down to its minimum length is taken, in any letter case: dat for
 DATA FORMAT, gr for GRAF. Without a terminal the pages come out as plain text.
+
+  -k, --search WORD     list every topic and GRAF option page whose text holds
+                        WORD, in any letter case: one line each, the request
+                        that opens it (what to type at "Help topic? ", then
+                        at "Graf sub-topic?" or the printers' key), a colon
+                        and the first line that holds WORD; exit status 1
+                        when no page holds it
 
 Keys:
   Help topic?           Left, Right, Home, End, Insert (insert or overwrite),
@@ -108,6 +119,57 @@ Keys:
 
 The topics are listed in grafdoc(1).
 )";
+
+// grafdoc -k WORD, -kWORD, --search WORD, --search=WORD: WORD may hold blanks when quoted.
+struct SearchArguments {
+    std::string word;
+    std::string error;  // a usage fault: told on standard error, exit status 2
+};
+
+std::optional<SearchArguments> search_arguments(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string_view first = argv[1];
+    std::string_view option;
+    std::optional<std::string_view> word;
+    int next = 2;
+    if (first == "-k" || first == "--search") {
+        option = first;
+        if (argc > 2) word = argv[next++];
+    } else if (first.starts_with("--search=")) {
+        option = "--search";
+        word = first.substr(9);
+    } else if (first.starts_with("-k")) {
+        option = "-k";
+        word = first.substr(2);
+    } else {
+        return std::nullopt;
+    }
+    SearchArguments args;
+    if (!word) {
+        args.error = "option '" + std::string(option) + "' requires an argument";
+    } else if (word->empty()) {
+        args.error = "the search word is empty";
+    } else if (next < argc) {
+        args.error = "one search word only; quote a phrase: '" + std::string(argv[next]) + "' is one too many";
+    } else {
+        args.word = *word;
+    }
+    return args;
+}
+
+int search(const SearchArguments& args) {
+    if (!args.error.empty()) {
+        const std::string message =
+            "grafdoc: " + args.error + "\nTry 'grafdoc --help' for more information.\n";
+        static_cast<void>(platform::write_all(platform::kStandardError, message));
+        return 2;
+    }
+    const std::vector<grafdoc::SearchHit> hits = grafdoc::SEARCH_HELP(args.word);
+    std::string text;
+    for (const grafdoc::SearchHit& hit : hits) text += hit.request + ": " + hit.line + "\n";
+    Output().write(text);
+    return hits.empty() ? 1 : 0;
+}
 
 }  // namespace
 
@@ -150,6 +212,7 @@ int main(int argc, char** argv) {
         Output().write("grafdoc " GRAF_VERSION "\n");
         return 0;
     }
+    if (const auto args = search_arguments(argc, argv)) return search(*args);
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {

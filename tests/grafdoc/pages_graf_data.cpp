@@ -1,5 +1,3 @@
-#include "grafdoc/topics.h"
-#include "grafdoc/graf_options.h"
 #include "viewer_harness.h"
 
 namespace grafdoc::test {
@@ -10,24 +8,24 @@ namespace grafdoc::test {
 std::vector<TopicPages> graf_data_pages() {
     return {
         {"GRAF",
-         MAINGRAFDOC,
+         topic("GRAF"),
          {{24, true},
           {22, false, "  /HS                (Hires plot size specified inline)"},
           // The last seven options, a blank line, the prompt and the empty answer's line.
           {10, false, "  /SPARSE            (Sparse icon marks and transverse lines)"}},
          "  \r"},
-        {"GRAF /BINARY", GRAF_BINARY, {{15, false}}},
-        {"GRAF /RAW", GRAF_RAW, {{18, false}}},
-        {"GRAF /IGNORE", GRAF_IGNORE, {{17, false}}},
-        {"GRAF /DECIBELS", GRAF_DECIBELS, {{7, false}}},
-        {"GRAF /DBI", GRAF_DBI, {{13, false}}},
-        {"GRAF /LOGX", GRAF_LOGX, {{21, false}}},
-        {"GRAF /LOGY", GRAF_LOGY, {{20, false}}},
-        {"GRAF /NORMALIZE", GRAF_NORMALIZE, {{7, false}}},
-        {"GRAF /MAGNITUDE", GRAF_MAGNITUDE, {{13, false}}},
-        {"GRAF /FC", GRAF_FC, {{14, false}}},
-        {"GRAF /ZOOM", GRAF_ZOOM, {{9, false}}},
-        {"GRAF /ZI", GRAF_ZI, {{12, false}}},
+        {"GRAF /BINARY", graf_option("/BINARY"), {{15, false}}},
+        {"GRAF /RAW", graf_option("/RAW"), {{18, false}}},
+        {"GRAF /IGNORE", graf_option("/IGNORE"), {{17, false}}},
+        {"GRAF /DECIBELS", graf_option("/DECIBELS"), {{7, false}}},
+        {"GRAF /DBI", graf_option("/DBI"), {{13, false}}},
+        {"GRAF /LOGX", graf_option("/LOGX"), {{21, false}}},
+        {"GRAF /LOGY", graf_option("/LOGY"), {{20, false}}},
+        {"GRAF /NORMALIZE", graf_option("/NORMALIZE"), {{7, false}}},
+        {"GRAF /MAGNITUDE", graf_option("/MAGNITUDE"), {{13, false}}},
+        {"GRAF /FC", graf_option("/FC"), {{14, false}}},
+        {"GRAF /ZOOM", graf_option("/ZOOM"), {{9, false}}},
+        {"GRAF /ZI", graf_option("/ZI"), {{12, false}}},
     };
 }
 

@@ -1,5 +1,3 @@
-#include "grafdoc/topics.h"
-#include "grafdoc/graf_options.h"
 #include "viewer_harness.h"
 
 namespace grafdoc::test {
@@ -9,29 +7,29 @@ namespace grafdoc::test {
 std::vector<TopicPages> header_tool_pages() {
     return {
         // Header files.
-        {"HEADER FILES", HELP_HEADER_FILES, {{22, true, "HEADER FILES:"}}},
-        {"DEFAULT HEADER", HELP_DEFAULT_HEADER, {{8, true, "Default header:"}}},
-        {"DESIGNER", HELP_DESIGNER, {{21, true, "DESIGNER:"}}},
-        {"RETOUCH", HELP_RETOUCH, {{16, true, "RETOUCH:"}}},
-        {"APPOINT", HELP_APPOINT, {{10, true, "APPOINT:"}}},
-        {"PEPPER", HELP_PEPPER, {{6, true, "Pepper:"}}},
-        {"FLAT", HELP_FLAT, {{6, true, "FLAT:"}}},
-        {"RELIEF", HELP_RELIEF, {{6, true, "RELIEF:"}}},
+        {"HEADER FILES", topic("HEADER FILES"), {{22, true, "HEADER FILES:"}}},
+        {"DEFAULT HEADER", topic("DEFAULT HEADER"), {{8, true, "Default header:"}}},
+        {"DESIGNER", topic("DESIGNER"), {{21, true, "DESIGNER:"}}},
+        {"RETOUCH", topic("RETOUCH"), {{16, true, "RETOUCH:"}}},
+        {"APPOINT", topic("APPOINT"), {{10, true, "APPOINT:"}}},
+        {"PEPPER", topic("PEPPER"), {{6, true, "Pepper:"}}},
+        {"FLAT", topic("FLAT"), {{6, true, "FLAT:"}}},
+        {"RELIEF", topic("RELIEF"), {{6, true, "RELIEF:"}}},
         // Installation, viewing and printing tools.
-        {"OUTFIT", HELP_OUTFIT, {{5, true, "OUTFIT:"}}},
-        {"PREFS", HELP_PREFS, {{15, true, "PREFS:"}}},
-        {"Vistas", HELP_VISTAS, {{8, true, "VISTAS:"}}},
-        {"GLANCE", HELP_GLANCE, {{12, true, "GLANCE:"}}},
-        {"RECOPY", HELP_RECOPY, {{9, true, "Recopy:"}}},
-        {"PURGE", HELP_PURGE, {{9, true, "Purge:"}}},
-        {"IMG_PACK", HELP_IMG_PACK, {{10, true, "Img_Pack:"}}},
-        {"IMG_UNPK", HELP_IMG_UNPK, {{10, true, "Img_Unpk:"}}},
+        {"OUTFIT", topic("OUTFIT"), {{5, true, "OUTFIT:"}}},
+        {"PREFS", topic("PREFS"), {{15, true, "PREFS:"}}},
+        {"Vistas", topic("Vistas"), {{8, true, "VISTAS:"}}},
+        {"GLANCE", topic("GLANCE"), {{12, true, "GLANCE:"}}},
+        {"RECOPY", topic("RECOPY"), {{9, true, "Recopy:"}}},
+        {"PURGE", topic("PURGE"), {{9, true, "Purge:"}}},
+        {"IMG_PACK", topic("IMG_PACK"), {{10, true, "Img_Pack:"}}},
+        {"IMG_UNPK", topic("IMG_UNPK"), {{10, true, "Img_Unpk:"}}},
         // Data conversion tools.
-        {"HARMONIC", HELP_HARMONIC, {{8, true, "HARMONIC:"}}},
-        {"FITCURVE", HELP_FITCURVE, {{8, true, "FitCurve:"}}},
-        {"MIRROR", HELP_MIRROR, {{7, true, "MIRROR:"}}},
-        {"TRAC2RAD", HELP_TRAC2RAD, {{8, true, "TRAC2RAD:"}}},
-        {"PEPR2RAD", HELP_PEPR2RAD, {{8, true, "PEPR2RAD:"}}},
+        {"HARMONIC", topic("HARMONIC"), {{8, true, "HARMONIC:"}}},
+        {"FITCURVE", topic("FITCURVE"), {{8, true, "FitCurve:"}}},
+        {"MIRROR", topic("MIRROR"), {{7, true, "MIRROR:"}}},
+        {"TRAC2RAD", topic("TRAC2RAD"), {{8, true, "TRAC2RAD:"}}},
+        {"PEPR2RAD", topic("PEPR2RAD"), {{8, true, "PEPR2RAD:"}}},
     };
 }
 

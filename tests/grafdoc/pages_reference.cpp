@@ -1,5 +1,5 @@
+#include "grafdoc/helpsubs.h"
 #include "grafdoc/topics.h"
-#include "grafdoc/graf_options.h"
 #include "viewer_harness.h"
 
 namespace grafdoc::test {
@@ -10,7 +10,7 @@ namespace grafdoc::test {
 // ASF format and page 7 of the examples.
 std::vector<TopicPages> reference_pages() {
     return {
-        {"Data format", HELP_DATA,
+        {"Data format", topic("Data format"),
          {{13, true, "Data format:"}, {14, true}, {13, true}, {23, true}, {22, true}, {20, true},
           {20, true}, {18, true}, {13, true}, {21, true}, {5, false}, {19, true}, {17, true},
           {13, true}}},
@@ -23,7 +23,7 @@ std::vector<TopicPages> reference_pages() {
           {22, true, "The content and format of the ASF is as follows:"},
           {21, true, "Example:"},
           {8, false}}},
-        {"Examples", HELP_EXAMPLES,
+        {"Examples", topic("Examples"),
          {{8, true, "EXAMPLES:"}, {22, true}, {9, true}, {15, true}, {9, true}, {22, true},
           {2, false}, {11, true}, {5, true}}},
     };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "grafdoc/catalogue.h"
+#include "grafdoc/grafdoc.h"
+#include "grafdoc/topics.h"
+
 namespace grafdoc::test {
 
 Viewer::Viewer(std::string_view script) {
@@ -19,7 +23,22 @@ std::vector<std::string> Viewer::rows() const {
     return r;
 }
 
-std::vector<Page> run_pages(void (*handler)(), std::string_view script) {
+std::function<void()> topic(std::string request) {
+    return [request = std::move(request)] {
+        TOPIC = request;
+        SERVE_REQUEST();
+    };
+}
+
+std::function<void()> graf_option(std::string_view answer) {
+    for (const SubTopicRow& row : SUBTOPICS()) {
+        if (row.owner == MAINGRAFDOC && row.answer == answer) return [page = row.page] { WRITE_PAGE(*page); };
+    }
+    ADD_FAILURE() << "no GRAF option page for " << answer;
+    return [] {};
+}
+
+std::vector<Page> run_pages(const std::function<void()>& handler, std::string_view script) {
     Viewer v(script);
     if (script.empty())
         for (int i = 0; i < 40; ++i) v.keys.push(' ');

@@ -1,6 +1,7 @@
 // Runs the real viewer code in process against the screen model, with scripted keys.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,12 @@ struct Page {
 // Runs `handler` with the given keys (default: a Space for every page break) and splits what it
 // wrote into pages. A page starts at the topic's start, after each page break, and at each
 // window clear (a clear right after a break belongs to the page that follows the break).
-std::vector<Page> run_pages(void (*handler)(), std::string_view script = {});
+std::vector<Page> run_pages(const std::function<void()>& handler, std::string_view script = {});
+
+// What the request loop does with `request` typed at the prompt: every topic it opens.
+std::function<void()> topic(std::string request);
+// One of the GRAF topic's option pages, as the sub-topic loop writes it after clearing the window.
+std::function<void()> graf_option(std::string_view answer);
 
 // The expected shape of one page. `first` is the page's first line (checked when not empty).
 struct PageSpec {
@@ -42,7 +48,7 @@ struct PageSpec {
 
 struct TopicPages {
     std::string name;
-    void (*handler)();
+    std::function<void()> handler;
     std::vector<PageSpec> pages;
     std::string keys = {};  // keys for the run; empty: a Space at every page break
 };

@@ -28,7 +28,7 @@ namespace {
 
 const std::string kBuildDir = GRAF_BUILD_DIR;
 const std::string kSourceDir = GRAF_SOURCE_DIR;
-const std::string kCompletion = kSourceDir + "/completion/grafsuite.bash";
+const std::string kCompletion = kBuildDir + "/completion/grafsuite.bash";
 
 struct RunResult {
     int exit_code = -1;
@@ -146,6 +146,23 @@ const CommandCase kCommandCases[] = {
     // a topic request or a file name.
     {"grafdoc_help_with_more", {"grafdoc", "--help", "icons"}, 0, "--help is not a valid help topic.\n"},
     {"grafdoc_version_with_more", {"grafdoc", "--version", "x"}, 0, "--version is not a valid help topic.\n"},
+    // The search: one line per page that holds the word, in any letter case; status 1 when none
+    // does, 2 (with the reason) when the word is missing, empty or followed by another.
+    {"grafdoc_search", {"grafdoc", "-k", "LASERJET"}, 0,
+     "SPLIT SCREENS: Density (for laserjet only; ignored by other printers)\n"
+     "Examples: split file supplied, SPLIT.SPL, was made for a laserjet printer. For a\n"
+     "PRINTERS: HP laserjets.\n"
+     "PRINTERS H: HP laserjet:\n"},
+    {"grafdoc_search_long_form", {"grafdoc", "--search=prowriters"}, 0,
+     "PRINTERS: Four printers are supported: Epson 8 pin, Epson 24 pin, C.Itoh Prowriters and\n"},
+    {"grafdoc_search_no_match", {"grafdoc", "--search", "zyxwv"}, 1, ""},
+    {"grafdoc_search_no_word", {"grafdoc", "-k"}, 2,
+     "grafdoc: option '-k' requires an argument\nTry 'grafdoc --help' for more information.\n"},
+    {"grafdoc_search_empty_word", {"grafdoc", "--search="}, 2,
+     "grafdoc: the search word is empty\nTry 'grafdoc --help' for more information.\n"},
+    {"grafdoc_search_two_words", {"grafdoc", "-k", "split", "screen"}, 2,
+     "grafdoc: one search word only; quote a phrase: 'screen' is one too many\n"
+     "Try 'grafdoc --help' for more information.\n"},
     {"joindat_help_with_more", {"joindat", "--help", "b", "c"}, 1, "File --help.dat does not exist.  Program halted.\n"},
     {"joindat_version_with_more", {"joindat", "--version", "b", "c"}, 1,
      "File --version.dat does not exist.  Program halted.\n"},
@@ -239,7 +256,9 @@ const CompletionCase kCompletionCases[] = {
     {"grafdoc_prefix_any_case", {"grafdoc", "Sp"}, {"split", "spreadsheets"}},
     {"grafdoc_hyphen_keyword", {"grafdoc", "x"}, {"x-y"}},
     {"grafdoc_only_first_word", {"grafdoc", "data", ""}, {}},
-    {"grafdoc_options", {"grafdoc", "-"}, {"--help", "--version"}},
+    {"grafdoc_options", {"grafdoc", "-"}, {"-k", "--search", "--help", "--version"}},
+    {"grafdoc_search_option", {"grafdoc", "--s"}, {"--search"}},
+    {"grafdoc_nothing_after_search", {"grafdoc", "-k", ""}, {}},
     {"joindat_dat_files_first", {"joindat", ""}, {"a.dat", "B.DAT", "sub"}},
     {"joindat_other_files_when_no_dat_matches", {"joindat", "t"}, {"table.txt"}},
     {"joindat_inside_directory", {"joindat", "sub/"}, {"sub/c.dat"}},
