@@ -129,6 +129,8 @@ TEST(HelpOption, GrafdocPrintsASynopsisWithTheKeysOfEveryWait) {
     for (const char* wait : {"Help topic?", "-- more --", "Hit any key to continue...", "Graf sub-topic?", "PRINTERS"}) {
         EXPECT_NE(help.output.find(wait), std::string::npos) << wait;
     }
+    EXPECT_NE(help.output.find("grafdoc -k WORD | --search WORD\n"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("  -k, --search WORD "), std::string::npos) << help.output;
 }
 
 struct CommandCase {
@@ -297,6 +299,21 @@ INSTANTIATE_TEST_SUITE_P(Words, CompletionTable, ::testing::ValuesIn(kCompletion
 // ---------------------------------------------------------------------------
 // grafdoc(1)
 // ---------------------------------------------------------------------------
+
+// The search option is in the synopsis, among the options, and with its exit status.
+TEST(ManualPage, GrafdocDocumentsTheSearch) {
+    std::ifstream in(kSourceDir + "/man/grafdoc.1");
+    ASSERT_TRUE(in) << "man/grafdoc.1";
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string section : {".SH SYNOPSIS", ".SH OPTIONS", ".SH \"EXIT STATUS\""}) {
+        const std::size_t start = page.find(section);
+        ASSERT_NE(start, std::string::npos) << section;
+        const std::size_t end = page.find(".SH", start + 1);
+        const std::string text = page.substr(start, end - start);
+        EXPECT_NE(text.find("\\-\\-search"), std::string::npos) << section;
+        EXPECT_NE(text.find("\\-k"), std::string::npos) << section;
+    }
+}
 
 // The manual page lists every keyword with its shortest abbreviation in bold: \fBDA\fPTA FORMAT.
 TEST(ManualPage, GrafdocListsEveryKeywordWithItsShortestAbbreviation) {
