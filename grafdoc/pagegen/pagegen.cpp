@@ -153,6 +153,11 @@ std::optional<Page> load_page(const fs::path& pages_dir, const std::string& name
         start = end + 1;
         ++number;
         const std::string where = at(page.file, number);
+        // Notes too: the file reads like the screen in any editor.
+        if (line.size() > kMaxLineWidth) {
+            fault(where, "line is " + std::to_string(line.size()) + " columns wide; at most " +
+                             std::to_string(kMaxLineWidth) + " fit");
+        }
         if (line.rfind(kMarkerLead, 0) == 0) {
             if (line.rfind(kComment, 0) == 0) continue;
             const bool menu_marker = line == kMenuCommands || line == kMenuSubjects;
@@ -170,10 +175,6 @@ std::optional<Page> load_page(const fs::path& pages_dir, const std::string& name
                        return u < 32 || u > 126;
                    })) {
             fault(where, "a character that is not printable ASCII (a carriage return?)");
-        }
-        if (line.size() > kMaxLineWidth) {
-            fault(where, "line is " + std::to_string(line.size()) + " columns wide; at most " +
-                             std::to_string(kMaxLineWidth) + " fit");
         }
         page.lines.push_back(line);
     }
