@@ -7,16 +7,6 @@
 namespace grafdoc::test {
 namespace {
 
-std::vector<TopicPages> all_topics() {
-    std::vector<TopicPages> all;
-    for (auto table : {general_pages, device_axis_pages, header_tool_pages, utility_pages, graf_data_pages,
-                       graf_axis_output_pages, reference_pages}) {
-        auto rows = table();
-        all.insert(all.end(), rows.begin(), rows.end());
-    }
-    return all;
-}
-
 class PageTable : public ::testing::TestWithParam<TopicPages> {};
 
 TEST_P(PageTable, PagesHaveTheirShape) {
@@ -46,7 +36,7 @@ std::string row_name(const ::testing::TestParamInfo<TopicPages>& info) {
     return n + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTopics, PageTable, ::testing::ValuesIn(all_topics()), row_name);
+INSTANTIATE_TEST_SUITE_P(AllTopics, PageTable, ::testing::ValuesIn(page_shapes()), row_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PageTable);
 
 }  // namespace

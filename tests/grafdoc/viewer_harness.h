@@ -53,13 +53,7 @@ struct TopicPages {
     std::string keys = {};  // keys for the run; empty: a Space at every page break
 };
 
-// The page tables, one per group of topics; the page test checks them all.
-std::vector<TopicPages> general_pages();      // tests/grafdoc/pages_general.cpp
-std::vector<TopicPages> device_axis_pages();  // tests/grafdoc/pages_device_axis.cpp
-std::vector<TopicPages> header_tool_pages();  // tests/grafdoc/pages_header_tool.cpp
-std::vector<TopicPages> utility_pages();      // tests/grafdoc/pages_utility.cpp
-std::vector<TopicPages> graf_data_pages();    // tests/grafdoc/pages_graf_data.cpp
-std::vector<TopicPages> graf_axis_output_pages();  // tests/grafdoc/pages_graf_axis_output.cpp
-std::vector<TopicPages> reference_pages();    // tests/grafdoc/pages_reference.cpp
+// The shape of every help page (tests/grafdoc/page_shapes.cpp).
+std::vector<TopicPages> page_shapes();
 
 }  // namespace grafdoc::test
