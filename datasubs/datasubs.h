@@ -87,6 +87,15 @@ int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>&
 // Command line and console
 // ---------------------------------------------------------------------------
 
+// The program's name as called, without its directory (RUN_PROGRAM sets it from argv[0]); it
+// names the temporary files of outputs. "datasubs" before RUN_PROGRAM.
+void SET_PROGRAM_NAME(std::string name);
+const std::string& PROGRAM_NAME();
+
+// Writes text and a line end to standard error, after flushing the console so that the two
+// keep their order where they meet.
+void WRITE_ERROR_LINE(std::string_view text);
+
 // The program's parameters (argv[1..]); RUN_PROGRAM sets them from argv.
 void SET_PARAMS(std::vector<std::string> params);
 int PARAM_COUNT();
@@ -145,7 +154,7 @@ int OPEN_ERROR_CODE(int err, const std::string& name);
 // point and digits), then an optional exponent E/e, optional sign, digits.
 // Nothing else: no blanks, "nan", "inf", hexadecimal or locale forms.
 // Every digit of a long token counts. False for a malformed token or a value
-// outside the result type (a real too small to be told from zero included).
+// outside the result type; a real too small for a double reads as 0.
 bool PARSE_INT32(std::string_view token, std::int32_t& value);
 bool PARSE_INT16(std::string_view token, std::int16_t& value);
 bool PARSE_REAL(std::string_view token, double& value);
@@ -176,11 +185,61 @@ std::string REAL17_STR(double value);
 std::string REAL23_STR(double value);
 
 // ---------------------------------------------------------------------------
+// Data files: where an output goes
+// ---------------------------------------------------------------------------
+
+// The output file of a run. A run that fails or is stopped part-way must not cost the user the
+// file that had the name, nor leave a file that looks complete and is not. So an output that
+// is (or will be) a regular file is written to a hidden temporary file in the same directory,
+// ".<program>.XXXXXX", and COMMIT renames it over the name once everything was written and
+// closed; until then the name holds exactly what it held. A replaced file's permissions (and,
+// where the system allows, its group) carry over; a new file gets 0666 less the umask. A name
+// that is a symbolic link replaces the file the link ends at, so the link stays a link. An
+// output that is not a regular file (a device such as /dev/null, a FIFO, a terminal) cannot
+// be replaced and is written directly, as a stream.
+//
+// An OUTPUT_FILE that goes away without COMMIT removes its temporary file, and the fatal-signal
+// handlers of platform::install_signal_handlers() remove it too. Failures throw RUNTIME_ERROR
+// at the output's name: the open error code of the cause when it cannot be created, 101 for
+// everything after.
+class OUTPUT_FILE {
+public:
+    OUTPUT_FILE() = default;
+    ~OUTPUT_FILE();
+    OUTPUT_FILE(const OUTPUT_FILE&) = delete;
+    OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
+
+    void CREATE(const std::string& name);
+    bool IS_OPEN() const { return file_.is_open(); }
+    // Written directly: the name is no regular file.
+    bool IS_STREAM() const { return stream_; }
+    const std::string& NAME() const { return name_; }
+    platform::File& FILE() { return file_; }
+
+    // Fails at once with the write error when the file system has less room than `bytes`, or
+    // the file-size limit is lower, instead of filling the disk first. Streams are not checked.
+    void CHECK_SPACE(std::uint64_t bytes);
+    [[noreturn]] void WRITE_FAILED() const;
+    // Closes, then puts the file in place under its name; a failure of either is a write error.
+    void COMMIT();
+    // Removes the temporary file now; nothing that was written reaches the name.
+    void DISCARD() noexcept;
+
+private:
+    std::string name_;
+    std::string target_;     // where the name's links end
+    std::string temporary_;  // empty for a stream and after COMMIT or DISCARD
+    platform::File file_;
+    bool stream_ = false;
+};
+
+// ---------------------------------------------------------------------------
 // Data files: buffered input and output
 // ---------------------------------------------------------------------------
 
 // A text file read in large blocks. Lines end at CR, CR LF or LF; a Ctrl-Z
-// ends the file. Open failures and read errors throw RUNTIME_ERROR.
+// ends the file; a UTF-8 byte-order mark at its start is no part of the first
+// line. Open failures and read errors throw RUNTIME_ERROR.
 class TEXT_INPUT {
 public:
     TEXT_INPUT();
@@ -217,18 +276,20 @@ private:
 };
 
 // A text file written through a large buffer; every line ends with CR LF.
+// It is an OUTPUT_FILE: nothing reaches the name before CLOSE has succeeded.
 // Create, write and close failures throw RUNTIME_ERROR (101 for writes).
 class TEXT_OUTPUT {
 public:
     TEXT_OUTPUT();
-    ~TEXT_OUTPUT();  // closes without reporting when CLOSE was not called
+    ~TEXT_OUTPUT();  // without CLOSE: nothing that was written is kept
     TEXT_OUTPUT(const TEXT_OUTPUT&) = delete;
     TEXT_OUTPUT& operator=(const TEXT_OUTPUT&) = delete;
 
-    // Creates (or truncates) the file.
     void CREATE(const std::string& name);
-    // Flushes and closes; reports a failure with code 101.
+    // Flushes, closes and puts the file in place; reports a failure with code 101.
     void CLOSE();
+    // OUTPUT_FILE::CHECK_SPACE for what was written so far and `more` bytes after it.
+    void CHECK_SPACE(std::uint64_t more);
     bool IS_OPEN() const;
     const std::string& NAME() const;
 

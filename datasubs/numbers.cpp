@@ -14,6 +14,7 @@
 // only magnitudes outside their reach take the library way.
 #include "datasubs/datasubs.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -387,6 +388,43 @@ bool PARSE_INT16(std::string_view token, std::int16_t& value) { return PARSE_INT
 // std::from_chars with the general format takes exactly the decimal shape of a data file, plus
 // "inf" and "nan" forms (not finite, so refused below) and minus a leading '+'; so the shape
 // needs no walk of its own, which would cost a third of the conversion.
+namespace {
+
+// For a token that from_chars found out of range: whether it lies below the doubles (and so is
+// stored as zero, as the table converter does) rather than above them.
+bool BELOW_THE_DOUBLES(std::string_view token) {
+    const std::size_t n = token.size();
+    std::size_t i = 0;
+    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+    const std::size_t int_begin = i;
+    while (i < n && IS_DIGIT(token[i])) ++i;
+    const std::size_t int_end = i;
+    std::size_t frac_begin = i;
+    std::size_t frac_end = i;
+    if (i < n && token[i] == '.') {
+        frac_begin = ++i;
+        while (i < n && IS_DIGIT(token[i])) ++i;
+        frac_end = i;
+    }
+    long long exponent = 0;
+    if (i < n && (token[i] == 'E' || token[i] == 'e')) {
+        ++i;
+        const bool negative = i < n && token[i] == '-';
+        if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+        for (; i < n && IS_DIGIT(token[i]); ++i) exponent = std::min(exponent * 10 + (token[i] - '0'), 1LL << 40);
+        if (negative) exponent = -exponent;
+    }
+    // The power of ten of the first significant digit decides; the digit count cannot reach
+    // the saturated exponent.
+    for (std::size_t k = int_begin; k < int_end; ++k)
+        if (token[k] != '0') return static_cast<long long>(int_end - k) - 1 + exponent < 0;
+    for (std::size_t k = frac_begin; k < frac_end; ++k)
+        if (token[k] != '0') return -static_cast<long long>(k - frac_begin) - 1 + exponent < 0;
+    return false;
+}
+
+}  // namespace
+
 bool PARSE_REAL(std::string_view token, double& value) {
     std::size_t start = 0;
     if (!token.empty() && token[0] == '+') {
@@ -396,7 +434,12 @@ bool PARSE_REAL(std::string_view token, double& value) {
     double result = 0.0;
     const char* const last = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data() + start, last, result, std::chars_format::general);
-    if (ec != std::errc{} || ptr != last || !std::isfinite(result)) return false;
+    if (ptr != last) return false;
+    if (ec == std::errc::result_out_of_range && BELOW_THE_DOUBLES(token)) {
+        value = 0.0;
+        return true;
+    }
+    if (ec != std::errc{} || !std::isfinite(result)) return false;
     value = result;
     return true;
 }

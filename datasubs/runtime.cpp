@@ -9,6 +9,7 @@
 namespace {
 
 std::vector<std::string> g_params;
+std::string g_program = "datasubs";
 std::istream* g_console_in = &std::cin;
 std::ostream* g_console_out = &std::cout;
 
@@ -27,6 +28,11 @@ void HALT(int exit_code) {
 void RUN_ERROR(int code, std::string_view location) { throw RUNTIME_ERROR(code, std::string(location)); }
 
 int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>& body) {
+    if (argc > 0 && argv[0] != nullptr) {
+        const std::string_view called(argv[0]);
+        const std::size_t slash = called.find_last_of('/');
+        if (slash + 1 < called.size() || slash == std::string_view::npos) SET_PROGRAM_NAME(std::string(called.substr(slash + 1)));
+    }
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
     SET_PARAMS(std::move(params));
@@ -46,6 +52,19 @@ int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>&
     }
     CONSOLE_OUT().flush();
     return exit_code;
+}
+
+void SET_PROGRAM_NAME(std::string name) {
+    if (!name.empty()) g_program = std::move(name);
+}
+
+const std::string& PROGRAM_NAME() { return g_program; }
+
+void WRITE_ERROR_LINE(std::string_view text) {
+    CONSOLE_OUT().flush();
+    std::string line(text);
+    line += '\n';
+    platform::write_all(platform::kStandardError, line);  // nothing better to do when it fails
 }
 
 void SET_PARAMS(std::vector<std::string> params) { g_params = std::move(params); }

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -58,12 +60,26 @@ struct TEXT_INPUT::IMPL {
     bool skip_rest = false;    // the last line was cut; its remainder is still unread
     bool token_cut = false;    // the last token ran into the cut of an overlong line
     bool line_cut = false;
+    bool bom_checked = false;
     std::int64_t line = 0;
 
     void RESET() {
         pos = end = 0;
-        at_eof = after_cr = skip_rest = token_cut = line_cut = false;
+        at_eof = after_cr = skip_rest = token_cut = line_cut = bom_checked = false;
         line = 0;
+    }
+
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it would otherwise
+    // glue itself to the first count and make it malformed.
+    void SKIP_BOM() {
+        bom_checked = true;
+        constexpr std::string_view BOM = "\xEF\xBB\xBF";
+        while (end - pos < BOM.size() && !at_eof && end - pos < buf.size()) {
+            const std::size_t before = end - pos;
+            FILL();
+            if (end - pos == before) break;
+        }
+        if (end - pos >= BOM.size() && std::string_view(buf.data() + pos, BOM.size()) == BOM) pos += BOM.size();
     }
 
     // Moves the unread bytes to the front and reads one more block behind them.
@@ -186,6 +202,7 @@ const std::string& TEXT_INPUT::NAME() const { return impl_->name; }
 bool TEXT_INPUT::READ_LINE(std::string_view& line) {
     IMPL& f = *impl_;
     if (!f.file.is_open()) return false;
+    if (!f.bom_checked) f.SKIP_BOM();
     f.SETTLE();
     if (!f.NEXT_PIECE(line)) return false;
     ++f.line;
@@ -238,18 +255,19 @@ std::string TEXT_INPUT::WHERE() const { return impl_->name + " line " + std::to_
 // ---------------------------------------------------------------------------
 
 struct TEXT_OUTPUT::IMPL {
-    std::string name;
-    platform::File file;
+    OUTPUT_FILE out;
     std::vector<char> buf;
     std::size_t used = 0;
+    std::uint64_t flushed = 0;  // bytes handed to the file so far
 
     void WRITE_ALL(const char* data, std::size_t size) {
-        if (file.write_all(std::string_view(data, size)) != 0) RUN_ERROR(ERR_DISK_WRITE, name);
+        if (out.FILE().write_all(std::string_view(data, size)) != 0) out.WRITE_FAILED();
+        flushed += size;
     }
 
     void FLUSH() {
         const std::size_t size = used;
-        used = 0;  // a failed write must not be retried from the destructor
+        used = 0;
         WRITE_ALL(buf.data(), size);
     }
 
@@ -262,40 +280,30 @@ struct TEXT_OUTPUT::IMPL {
 
 TEXT_OUTPUT::TEXT_OUTPUT() : impl_(std::make_unique<IMPL>()) {}
 
-// Reached on the way out of a failed run: keep what was written, but report
-// nothing, since a report is already on its way.
-TEXT_OUTPUT::~TEXT_OUTPUT() {
-    if (!impl_->file.is_open()) return;
-    try {
-        impl_->FLUSH();
-    } catch (const RUNTIME_ERROR&) {
-    }
-}
+TEXT_OUTPUT::~TEXT_OUTPUT() = default;
 
 void TEXT_OUTPUT::CREATE(const std::string& name) {
-    if (impl_->file.is_open()) CLOSE();
-    impl_->name = name;
-    int error = 0;
-    impl_->file = platform::File::create(name, error);
-    if (!impl_->file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
-    impl_->buf.resize(OUTPUT_BLOCK);
+    if (impl_->out.IS_OPEN()) CLOSE();
     impl_->used = 0;
+    impl_->flushed = 0;
+    impl_->out.CREATE(name);
+    impl_->buf.resize(OUTPUT_BLOCK);
 }
 
 void TEXT_OUTPUT::CLOSE() {
-    if (!impl_->file.is_open()) return;
-    try {
-        impl_->FLUSH();
-    } catch (const RUNTIME_ERROR&) {
-        impl_->file.close();
-        throw;
-    }
-    if (impl_->file.close() != 0) RUN_ERROR(ERR_DISK_WRITE, impl_->name);
+    if (!impl_->out.IS_OPEN()) return;
+    impl_->FLUSH();
+    impl_->out.COMMIT();
 }
 
-bool TEXT_OUTPUT::IS_OPEN() const { return impl_->file.is_open(); }
+void TEXT_OUTPUT::CHECK_SPACE(std::uint64_t more) {
+    const std::uint64_t so_far = impl_->flushed + impl_->used;
+    impl_->out.CHECK_SPACE(more > std::numeric_limits<std::uint64_t>::max() - so_far ? std::numeric_limits<std::uint64_t>::max() : so_far + more);
+}
 
-const std::string& TEXT_OUTPUT::NAME() const { return impl_->name; }
+bool TEXT_OUTPUT::IS_OPEN() const { return impl_->out.IS_OPEN(); }
+
+const std::string& TEXT_OUTPUT::NAME() const { return impl_->out.NAME(); }
 
 void TEXT_OUTPUT::WRITE_LINE(std::string_view text) {
     IMPL& f = *impl_;

@@ -8,12 +8,10 @@
 
 #include "datasubs/datasubs.h"
 
-#include "platform/files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,38 +29,6 @@ constexpr std::string_view USAGE[] = {
     "",
     "The calling format is: JoinDat InFile1 InFile2 OutFile",
     "",
-};
-
-// The output of a run that fails after creating it is removed: a truncated
-// plot file is indistinguishable from a good one to the next program that
-// reads it. Devices and pipes are left alone.
-class OUTPUT_FILE {
-public:
-    explicit OUTPUT_FILE(std::string name) : name_(std::move(name)) {
-        file_.emplace();
-        file_->CREATE(name_);
-        remove_on_failure_ = platform::link_info(name_).regular;
-    }
-    ~OUTPUT_FILE() {
-        if (finished_) return;
-        file_.reset();
-        if (remove_on_failure_) platform::remove_file(name_);
-    }
-    OUTPUT_FILE(const OUTPUT_FILE&) = delete;
-    OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
-
-    TEXT_OUTPUT& FILE() { return *file_; }
-
-    void FINISH() {
-        file_->CLOSE();
-        finished_ = true;
-    }
-
-private:
-    std::string name_;
-    std::optional<TEXT_OUTPUT> file_;
-    bool remove_on_failure_ = false;
-    bool finished_ = false;
 };
 
 enum class KIND { LINEAR, SCATTER };
@@ -179,6 +145,31 @@ void PROVE_FIRST_LINE(TEXT_INPUT& in, std::int32_t points) {
     for (std::int32_t p = 0; p < points; ++p) READ_VALUE(in);
 }
 
+// The refusals of a header do not say which file they are about; with two inputs the user
+// needs to know.
+void READ_HEADER_OF(TEXT_INPUT& in, DATA_HEADER& header) {
+    try {
+        READ_HEADER(in, header);
+    } catch (const RUNTIME_ERROR&) {
+        throw;  // its report names the file already
+    } catch (const PROGRAM_HALT&) {
+        WRITE_ERROR_LINE("JoinDat: the header refused above is that of the input file " + in.NAME() + ".");
+        throw;
+    }
+}
+
+// Bytes of a linear body: every value is 17 characters and CR LF. Saturates instead of
+// wrapping, since only the comparison with the free space matters.
+std::uint64_t LINEAR_BODY_BYTES(std::int64_t lines, std::int64_t points) {
+    constexpr std::uint64_t VALUE = REAL17_WIDTH + 2;
+    if (lines <= 0 || points <= 0) return 0;
+    const auto l = static_cast<std::uint64_t>(lines);
+    const auto p = static_cast<std::uint64_t>(points);
+    const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    if (p > most / VALUE || l > most / (p * VALUE)) return most;
+    return l * p * VALUE;
+}
+
 KIND KIND_OF(TEXT_INPUT& in) {
     std::string line;
     READ_TEXT_FIELD(in, line);
@@ -213,6 +204,14 @@ void JOINDAT() {
         WRITE_USAGE();
         HALT(1);
     }
+    // A fourth name is most likely a user who thinks JoinDat joins three files: taking the
+    // third as the output would overwrite an input.
+    if (PARAM_COUNT() > 3) {
+        WRITE_CONSOLE_LINE("JoinDat takes three file names, two inputs and the output, but " +
+                           std::to_string(PARAM_COUNT()) + " were given.  Program halted.");
+        WRITE_CONSOLE_LINE("The calling format is: JoinDat InFile1 InFile2 OutFile");
+        HALT(1);
+    }
 
     std::string name1;
     std::string name2;
@@ -232,8 +231,7 @@ void JOINDAT() {
         WRITE_CONSOLE_LINE("File " + name2 + " does not exist.  Program halted.");
         HALT(2);
     }
-    // Creating the output truncates it; when it is one of the inputs that
-    // input is gone before a single line of it has been read.
+    // Replacing an input with the output is never what the user meant.
     if (SAME_FILE(name_out, name1) || SAME_FILE(name_out, name2)) {
         WRITE_CONSOLE_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
         HALT(1);
@@ -243,11 +241,11 @@ void JOINDAT() {
     TEXT_INPUT in2;
     in1.OPEN(name1);
     in2.OPEN(name2);
-    OUTPUT_FILE output(name_out);
-    TEXT_OUTPUT& out = output.FILE();
+    TEXT_OUTPUT out;
+    out.CREATE(name_out);
 
-    READ_HEADER(in1, h1);
-    READ_HEADER(in2, h2);
+    READ_HEADER_OF(in1, h1);
+    READ_HEADER_OF(in2, h2);
     const std::int32_t lines1 = h1.LINE_COUNT;
     const std::int32_t lines2 = h2.LINE_COUNT;
     const std::int32_t points1 = h1.POINT_COUNT;
@@ -264,9 +262,9 @@ void JOINDAT() {
 
     in1.REWIND();
     in2.REWIND();
-    READ_HEADER(in1, h1);
+    READ_HEADER_OF(in1, h1);
     CHECK_COUNT(in1, points1);
-    READ_HEADER(in2, h2);
+    READ_HEADER_OF(in2, h2);
     CHECK_COUNT(in2, points2);
 
     MERGE_ICONS(h1, h2);
@@ -280,7 +278,7 @@ void JOINDAT() {
         if (points1 < points2) {
             PROVE_FIRST_LINE(in2, points2);
             in2.REWIND();
-            READ_HEADER(in2, h2);
+            READ_HEADER_OF(in2, h2);
         }
     }
 
@@ -294,6 +292,7 @@ void JOINDAT() {
     WRITE_HEADER(out, h1);
 
     if (kind1 == KIND::LINEAR) {
+        out.CHECK_SPACE(LINEAR_BODY_BYTES(total_lines, h1.POINT_COUNT));
         COPY_LINEAR(in1, out, lines1, points1, points2);
         COPY_LINEAR(in2, out, lines2, points2, points1);
     } else {
@@ -304,5 +303,5 @@ void JOINDAT() {
 
     in1.CLOSE();
     in2.CLOSE();
-    output.FINISH();
+    out.CLOSE();
 }

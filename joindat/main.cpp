@@ -1,6 +1,7 @@
 // JoinDat: combines two plot data files of one kind (linear or scatter) into one.
 #include "datasubs/datasubs.h"
 #include "joindat/joindat.h"
+#include "platform/terminal.h"
 
 #include <string_view>
 
@@ -10,5 +11,7 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         return RUN_PROGRAM(argc, argv, [] { WRITE_CONSOLE_LINE("joindat " GRAF_VERSION); });
     }
+    // Ctrl-C and the like must take the unfinished output's temporary file with them.
+    platform::install_signal_handlers();
     return RUN_PROGRAM(argc, argv, JOINDAT);
 }

@@ -1,10 +1,19 @@
 #include "platform/files.h"
 
+#include "platform/signal_cleanup.h"
+
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -18,7 +27,20 @@ FileInfo to_info(const struct stat& st) {
     info.device = static_cast<std::uint64_t>(st.st_dev);
     info.inode = static_cast<std::uint64_t>(st.st_ino);
     info.links = static_cast<std::uint64_t>(st.st_nlink);
+    info.permissions = static_cast<unsigned>(st.st_mode) & 0777U;
+    info.group = static_cast<unsigned>(st.st_gid);
     return info;
+}
+
+// The temporary file of a run, where a signal handler can reach it: a fixed buffer, and a flag
+// that says whether it holds a name.
+char g_temporary[PATH_MAX + 1];
+volatile sig_atomic_t g_have_temporary = 0;
+
+void remove_temporary_now() noexcept {
+    if (!g_have_temporary) return;
+    ::unlink(g_temporary);
+    g_have_temporary = 0;
 }
 }  // namespace
 
@@ -46,6 +68,35 @@ File File::create(const std::string& name, int& error) {
     File f;
     f.fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     error = f.fd_ < 0 ? errno : 0;
+    return f;
+}
+
+File File::create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name,
+                            int& error) {
+    File f;
+    const std::size_t slash = beside.find_last_of('/');
+    std::string pattern = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+    pattern += '.';
+    pattern += tag;
+    pattern += ".XXXXXX";
+    if (pattern.size() >= sizeof g_temporary) {
+        error = ENAMETOOLONG;
+        return f;
+    }
+    add_signal_cleanup(remove_temporary_now);
+    // A signal between creating the file and recording its name would leave the file behind.
+    sigset_t all;
+    sigset_t saved;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &saved);
+    f.fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    error = f.fd_ < 0 ? errno : 0;
+    if (f.fd_ >= 0) {
+        std::memcpy(g_temporary, pattern.c_str(), pattern.size() + 1);
+        g_have_temporary = 1;
+        temp_name = pattern;
+    }
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
     return f;
 }
 
@@ -105,6 +156,25 @@ FileInfo File::info() const {
     return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? to_info(st) : FileInfo{};
 }
 
+int File::set_permissions(unsigned permissions) {
+    return ::fchmod(fd_, static_cast<mode_t>(permissions)) == 0 ? 0 : errno;
+}
+
+void File::try_set_group(unsigned group) {
+    [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(group));
+}
+
+int File::available_space(std::uint64_t& bytes) const {
+    struct statvfs fs {};
+    if (::fstatvfs(fd_, &fs) != 0) return errno;
+    const auto blocks = static_cast<std::uint64_t>(fs.f_bavail);
+    const auto size = static_cast<std::uint64_t>(fs.f_frsize);
+    bytes = size != 0 && blocks > std::numeric_limits<std::uint64_t>::max() / size
+                ? std::numeric_limits<std::uint64_t>::max()
+                : blocks * size;
+    return 0;
+}
+
 FileInfo file_info(const std::string& name) {
     struct stat st {};
     return ::stat(name.c_str(), &st) == 0 ? to_info(st) : FileInfo{};
@@ -133,5 +203,50 @@ bool same_file(const std::string& first, const std::string& second) {
 }
 
 int remove_file(const std::string& name) { return ::unlink(name.c_str()) == 0 ? 0 : errno; }
+
+int rename_file(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int write_access_error(const std::string& name) { return ::access(name.c_str(), W_OK) == 0 ? 0 : errno; }
+
+int resolve_links(const std::string& name, std::string& target) {
+    target = name;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        if (links == 40) return ELOOP;
+        std::string text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 64, '\0');
+        ssize_t got = 0;
+        for (;;) {
+            got = ::readlink(target.c_str(), text.data(), text.size());
+            if (got < 0) return errno;
+            if (static_cast<std::size_t>(got) < text.size()) break;
+            text.resize(text.size() * 2);  // the link changed since lstat
+        }
+        text.resize(static_cast<std::size_t>(got));
+        if (text.empty()) return ENOENT;
+        const std::size_t slash = target.find_last_of('/');
+        if (text.front() != '/' && slash != std::string::npos) text.insert(0, target, 0, slash + 1);
+        target = std::move(text);
+    }
+}
+
+unsigned new_file_permissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666U & ~static_cast<unsigned>(mask);
+}
+
+std::uint64_t file_size_limit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
+
+void forget_temporary() noexcept { g_have_temporary = 0; }
 
 }  // namespace platform

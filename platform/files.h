@@ -16,6 +16,8 @@ struct FileInfo {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t links = 0;
+    unsigned permissions = 0;  // the rwx bits of owner, group and others
+    unsigned group = 0;
 };
 
 // An open file, closed when its owner goes away.
@@ -32,6 +34,12 @@ public:
     static File open_read(const std::string& name, int& error);
     // For writing: created if missing, emptied if present.
     static File create(const std::string& name, int& error);
+    // A new, empty file in the directory that would hold `beside`, named ".<tag>.XXXXXX" so
+    // that whoever finds it can tell what it is, readable and writable by the owner only. Its
+    // name is set in `temp_name` and kept where the fatal-signal handlers remove it, until
+    // forget_temporary() (one such name at a time).
+    static File create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name,
+                                 int& error);
 
     bool is_open() const { return fd_ >= 0; }
     // Bytes read into buf (0 at the end of the file), or -1 with `error` set.
@@ -42,6 +50,11 @@ public:
     // Closes now and says whether the last of the data reached the file.
     int close();
     FileInfo info() const;
+    int set_permissions(unsigned permissions);
+    // Gives the group of a replaced file to its successor where the system allows it.
+    void try_set_group(unsigned group);
+    // Bytes that the file system holding the file can still take for this user.
+    int available_space(std::uint64_t& bytes) const;
 
 private:
     int fd_ = -1;
@@ -57,5 +70,25 @@ bool parent_is_directory(const std::string& name);
 // Both names reach the same file (device and inode), whatever their spelling.
 bool same_file(const std::string& first, const std::string& second);
 int remove_file(const std::string& name);
+int rename_file(const std::string& from, const std::string& to);
+// 0 when this process may write the existing file `name`, else why not.
+int write_access_error(const std::string& name);
+
+// Follows symbolic links from `name` to the name of the file they end at, which need not exist
+// yet (a dangling link names the file to create); a relative link is read from the directory
+// that holds it. ELOOP after 40 links; a name that is no link comes back as it is.
+int resolve_links(const std::string& name, std::string& target);
+
+// The permissions a new file gets: 0666 less the umask.
+unsigned new_file_permissions();
+// The largest file this process may write (the file-size limit, ulimit -f).
+std::uint64_t file_size_limit();
+// A write beyond the file-size limit then fails with EFBIG instead of killing the process, so
+// that it is reported like any other failed write.
+void ignore_file_size_signal();
+
+// The temporary of create_temporary is finished with (renamed or removed): the signal
+// handlers no longer touch its name.
+void forget_temporary() noexcept;
 
 }  // namespace platform

@@ -63,7 +63,7 @@ public:
         sigset_t defaults;
         sigemptyset(&defaults);
         // Ignored here (or while waiting) but the child's to have: ignoring is inherited by exec.
-        for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD})
+        for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGXFSZ})
             sigaddset(&defaults, sig);
         posix_spawnattr_setsigdefault(&attr_, &defaults);
         sigset_t none;

@@ -1,5 +1,7 @@
 #include "platform/terminal.h"
 
+#include "platform/signal_cleanup.h"
+
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -28,6 +30,7 @@ void restore_terminal_now() {
 }
 
 extern "C" void on_fatal_signal(int sig) {
+    run_signal_cleanups();
     restore_terminal_now();
     signal(sig, SIG_DFL);
     raise(sig);

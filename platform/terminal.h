@@ -49,8 +49,9 @@ private:
 // Must be set before the terminal is changed; at most 255 bytes are kept.
 void set_output_reset(const std::string& bytes);
 
-// INT, TERM, HUP and QUIT, and the crash signals SEGV, BUS, FPE, ILL and ABRT: restore the
-// terminal (input mode and output reset), then die of the same signal with its default action.
+// INT, TERM, HUP and QUIT, and the crash signals SEGV, BUS, FPE, ILL and ABRT: run the
+// registered cleanups (platform/signal_cleanup.h), restore the terminal (input mode and output
+// reset), then die of the same signal with its default action.
 // WINCH sets a flag that resize_pending() reads and clears. PIPE is ignored, so that a write
 // to a closed pipe fails with EPIPE and is reported where it happens.
 void install_signal_handlers();

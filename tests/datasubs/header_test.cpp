@@ -199,7 +199,8 @@ TEST_F(HEADER_TEST, WriterRefusesMoreThanSixteenIcons) {
     header_.LINE_COUNT = 1;
     header_.POINT_COUNT = 1;
     EXPECT_EQ(WRITE_BACK(), 1);
-    EXPECT_EQ(written_, "-2\r\n20\r\n");
+    EXPECT_EQ(written_, "");  // a refused output never reaches its name
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.dat"));
     EXPECT_EQ(console_.str(), "\nThe data file record specifies more than the allowed 16 icon specifiers.\n");
 
     header_.HAS_ICONS = false;

@@ -61,7 +61,15 @@ constexpr REAL_TOKEN_CASE REAL_TOKENS[] = {
     {"dotted", false, 0},
     {"1E400", false, 0},   // beyond the range of the value type
     {"-1E400", false, 0},
-    {"1E-400", false, 0},  // so small that it would silently become zero
+    // Below the smallest double: zero, as the table converter reads it; the overflow check
+    // must not catch these.
+    {"1E-400", true, 0},
+    {"-1e-400", true, 0},
+    {"0.000001e-320", true, 0},
+    {"1000000000e-330", true, 1e-321},
+    {"0.0000e99999", true, 0},
+    {"10000e-99999999999999999999", true, 0},
+    {"0.001e312", false, 0},  // 1e309: above them
 };
 
 TEST(PARSE_REAL, AcceptsOnlyTheDataFileSyntax) {

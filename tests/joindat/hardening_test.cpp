@@ -109,6 +109,8 @@ const std::string TWO = " 2.0000000000E+00";
 const std::string LINE_COUNT_REFUSED =
     "The data file contains erroneous information; the number of lines is less\n"
     "than 1, and is not a valid plot file \"flag\".\n";
+// Header refusals say which input they are about, on a line of their own.
+const std::string REFUSED_A = "JoinDat: the header refused above is that of the input file a.dat.\n";
 const std::string PADDING_WARNING =
     "The files do not contain the same number of points per line;\n"
     "The smaller of the two will be \"zero padded\" to the length\n"
@@ -149,22 +151,26 @@ const HOSTILE_CASE HOSTILE_CASES[] = {
      "Runtime error 106 at b.dat line 3.\n", 106, std::nullopt},
     {"NUL bytes are blanks", std::string("\0\0\r\n1\0\r\n2\0junk\r\n\0 5\r\n6\r\n", 23), GOOD, "", 0,
      CRLF({"2", "2", " 5.0000000000E+00", " 6.0000000000E+00", ONE, TWO})},
-    {"a lone CR", "\r", GOOD, LINE_COUNT_REFUSED, 1, std::nullopt},
-    {"an empty file", "", GOOD, LINE_COUNT_REFUSED, 1, std::nullopt},
-    {"an unknown flag", CRLF({"-6", "1", "2", "1", "2"}), GOOD, LINE_COUNT_REFUSED, 1, std::nullopt},
-    {"a title after the icons", CRLF({"-2", "0", "-1", "t", "t", "1", "2", "1", "2"}), GOOD, LINE_COUNT_REFUSED, 1,
+    {"a lone CR", "\r", GOOD, LINE_COUNT_REFUSED + REFUSED_A, 1, std::nullopt},
+    {"an empty file", "", GOOD, LINE_COUNT_REFUSED + REFUSED_A, 1, std::nullopt},
+    {"an unknown flag", CRLF({"-6", "1", "2", "1", "2"}), GOOD, LINE_COUNT_REFUSED + REFUSED_A, 1, std::nullopt},
+    {"a title after the icons", CRLF({"-2", "0", "-1", "t", "t", "1", "2", "1", "2"}), GOOD,
+     LINE_COUNT_REFUSED + REFUSED_A, 1,
      std::nullopt},
     {"a block twice", CRLF({"-3", "1", "2", "3", "4", "-3", "1", "2", "3", "4", "1", "2", "1", "2"}), GOOD,
-     LINE_COUNT_REFUSED, 1, std::nullopt},
+     LINE_COUNT_REFUSED + REFUSED_A, 1, std::nullopt},
     {"a negative text count is no block", CRLF({"-4", "-3", "1", "2", "1", "2"}), GOOD, "", 0,
      CRLF({"2", "2", ONE, TWO, ONE, TWO})},
     {"a header promising the largest counts",
      CRLF({"2147483647", "2147483647"}), GOOD,
      PADDING_WARNING + "The two files together hold more lines than a plot file can count.  Program halted.\n", 1,
      std::nullopt},
+    // The padded output could never fit: that is found before the copy starts.
     {"the largest point count in the first file", CRLF({"1", "2147483647"}), GOOD,
-     PADDING_WARNING + "The file a.dat ends at line 2, before all the values that its counts promise.  Program halted.\n",
-     1, std::nullopt},
+     PADDING_WARNING +
+         "joindat: the output c.dat would take 81604378601 bytes, but the file-size limit is 67108864 bytes.\n"
+         "Runtime error 101 at c.dat.\n",
+     101, std::nullopt},
     // The zeros for the first file's line would come before the second file is read.
     {"the largest point count in the second file", GOOD, CRLF({"1", "2147483647"}),
      PADDING_WARNING + "The file b.dat ends at line 2, before all the values that its counts promise.  Program halted.\n",
@@ -195,17 +201,17 @@ const HOSTILE_CASE HOSTILE_CASES[] = {
      std::nullopt},
     {"16 icons and 0 make 32", ICONS(16) + GOOD, GOOD,
      "\nThe data file record specifies more than the allowed 16 icon specifiers.\n", 1, std::nullopt},
-    {"17 icons", ICONS(17) + GOOD, GOOD, "\nThe data file specifies more than the allowed 16 icon specifiers.\n", 1,
+    {"17 icons", ICONS(17) + GOOD, GOOD, "\nThe data file specifies more than the allowed 16 icon specifiers.\n" + REFUSED_A, 1,
      std::nullopt},
     {"8 icons and 8 make 16", ICONS(8) + GOOD, ICONS(8) + GOOD, "", 0,
      "-2\r\n16\r\n" + REPEAT(ICONS(8).substr(7), 2) + CRLF({"2", "2", ONE, TWO, ONE, TWO})},
     {"25 text fields", TEXTS(25) + GOOD, GOOD, "", 0, std::nullopt /* checked below */},
     {"26 text fields", TEXTS(26) + GOOD, GOOD,
-     "\nThe data file a.dat specifies more than the allowed 25 text fields.\n", 1, std::nullopt},
+     "\nThe data file a.dat specifies more than the allowed 25 text fields.\n" + REFUSED_A, 1, std::nullopt},
     {"drawing commands ending at Ctrl-Z", CRLF({"-5", "l 0 0 1 1"}) + "\x1a" + CRLF({"END", "1", "2", "1", "2"}), GOOD,
-     "\nThe data file a.dat ends inside its drawing commands; the closing END line is missing.\n", 1, std::nullopt},
+     "\nThe data file a.dat ends inside its drawing commands; the closing END line is missing.\n" + REFUSED_A, 1, std::nullopt},
     {"Ctrl-Z right after the commands", CRLF({"-5", "l 0 0 1 1", "END"}) + "\x1a" + CRLF({"1", "2", "1", "2"}), GOOD,
-     LINE_COUNT_REFUSED, 1, std::nullopt},
+     LINE_COUNT_REFUSED + REFUSED_A, 1, std::nullopt},
     {"drawing commands kept from nothing", CRLF({"-1", "t1", "t2", "-5", "p 1 1", "e", "1", "2", "1", "2"}), GOOD, "",
      0, CRLF({"-1", "t1", "t2", "2", "2", ONE, TWO, ONE, TWO})},
     {"counts of 31 and 32 characters", CRLF({std::string(30, '0') + "1", std::string(31, '0') + "2", "1", "2"}), GOOD,

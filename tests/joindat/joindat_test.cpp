@@ -176,7 +176,8 @@ const CASE CASES[] = {
      {"a", "b", "c"},
      {{"a.dat", CRLF({"1", "2", "1", "2"})}, {"b.dat", CRLF({"0", "2"})}},
      "The data file contains erroneous information; the number of lines is less\n"
-     "than 1, and is not a valid plot file \"flag\".\n",
+     "than 1, and is not a valid plot file \"flag\".\n"
+     "JoinDat: the header refused above is that of the input file b.dat.\n",
      1,
      std::nullopt},
     {"an input that cannot be opened",
@@ -227,13 +228,14 @@ TEST_F(JOINDAT_FILES, FullDiskIsDiskWriteError) {
     EXPECT_EQ(r.console, "Runtime error 101 at /dev/./full.\n");
 }
 
-// A failed run leaves no half-written output behind that could pass for a result.
-TEST_F(JOINDAT_FILES, FailedRunRemovesItsOutput) {
+// A failed run leaves no half-written output behind that could pass for a result, and the
+// user's earlier file under that name is still there.
+TEST_F(JOINDAT_FILES, FailedRunKeepsTheEarlierOutput) {
     WRITE("c.dat", "an earlier result");
     WRITE("a.dat", CRLF({"1", "3", "1", "2", "x"}));
     const PROCESS_RESULT r = RUN({"a", "a", "c"});
     EXPECT_EQ(r.exit_code, 106);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "c.dat"));
+    EXPECT_EQ(READ("c.dat"), "an earlier result");
 }
 
 }  // namespace
