@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@
 namespace {
 
 constexpr std::size_t kValueSize = REAL23_WIDTH + 2;
+// What a pass keeps per output line besides its values: where its column is found and copied.
+constexpr std::size_t kLineBookkeeping = 48;
+// The one-row warning echoes a line up to this length whole, and only its start beyond.
+constexpr std::size_t kShownLine = 4096;
 // Below this many values a buffer would turn the positioned writes into a stream of small ones;
 // then fewer lines share the memory and more passes are made.
 constexpr std::int64_t kMinStretch = 256;
@@ -45,7 +50,7 @@ void PASS(TABLE_INPUT& input, PROGRESS& progress, USE&& use)
     } while (!input.AT_END());
 }
 
-void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line)
+void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length)
 {
     WRITE_CONSOLE_LINE("Error: only one row of data was detected in the input data file.");
     WRITE_CONSOLE_LINE("That row has " + std::to_string(max_cols) +
@@ -55,6 +60,10 @@ void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line)
     WRITE_CONSOLE_LINE("");
     WRITE_CONSOLE_LINE("The maximum number of columns was found on the following line:");
     WRITE_CONSOLE_LINE(kept_line);
+    if (kept_length > kept_line.size()) {
+        WRITE_CONSOLE_LINE("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
+                           std::to_string(kept_line.size()) + " are shown.)");
+    }
     WRITE_CONSOLE_LINE("");
     WRITE_CONSOLE_LINE("The output file will be created, but is likely to be wrong.");
 }
@@ -66,7 +75,7 @@ struct PLAN {
     std::int64_t stretch;
 };
 
-PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
+PLAN PLAN_VALUES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
 {
     const auto slots = std::max<std::int64_t>(1, static_cast<std::int64_t>(memory / kValueSize));
     rows = std::max<std::int64_t>(rows, 1);
@@ -81,6 +90,58 @@ PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::s
     // single line streams out as it is found.
     if (rows <= slots) return {slots / rows, rows};
     return {1, slots};
+}
+
+// The values' plan, with fewer lines per pass where their bookkeeping would not fit beside them
+// (a table of millions of columns).
+PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
+{
+    PLAN plan = PLAN_VALUES(seekable, out_cols, rows, memory);
+    const auto per_line = static_cast<std::size_t>(plan.stretch) * kValueSize + kLineBookkeeping;
+    plan.lines = std::max<std::int64_t>(1, std::min(plan.lines, static_cast<std::int64_t>(memory / per_line)));
+    return plan;
+}
+
+// Lines that were left out or read only in part are said so on standard error, beside the
+// console messages: a table whose rows mostly lost a number to a typo must not come out as a
+// small plot without a word.
+struct LINE_TALLY {
+    std::int64_t count = 0;
+    std::int64_t first = 0;  // line number, from 1
+
+    void ADD(std::int64_t line)
+    {
+        if (count++ == 0) first = line;
+    }
+};
+
+std::string LINES_TEXT(std::int64_t count)
+{
+    return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
+
+void REPORT_LEFT_OUT(const LINE_TALLY& short_rows, std::int64_t max_cols, const LINE_TALLY& cut)
+{
+    if (short_rows.count > 0) {
+        WRITE_ERROR_LINE("col2curv: " + LINES_TEXT(short_rows.count) + " holding numbers, but fewer than the " +
+                         std::to_string(max_cols) + " of the fullest, " + (short_rows.count == 1 ? "was" : "were") +
+                         " left out; the first is line " + std::to_string(short_rows.first) + ".");
+    }
+    if (cut.count > 0) {
+        WRITE_ERROR_LINE("col2curv: " + LINES_TEXT(cut.count) + " longer than " + std::to_string(kLongestLine) +
+                         " characters " + (cut.count == 1 ? "was" : "were") + " read only that far; the first is line " +
+                         std::to_string(cut.first) + ".");
+    }
+}
+
+// Bytes of the finished output, saturated: only the comparison with the free space matters.
+std::uint64_t OUTPUT_BYTES(std::size_t header, std::int64_t out_cols, std::int64_t rows)
+{
+    const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    const auto lines = static_cast<std::uint64_t>(out_cols);
+    const auto points = static_cast<std::uint64_t>(rows);
+    if (points != 0 && lines > most / kValueSize / points) return most;
+    return header + lines * points * kValueSize;
 }
 
 class CONVERSION {
@@ -125,17 +186,33 @@ void CONVERSION::RUN()
     const OPTION_MENU_KEYS keys;
 
     std::string kept_line;
+    std::uint64_t kept_length = 0;
+    // Lines with numbers but fewer than the running maximum. When the maximum grows, every
+    // numbered line before joins them, the first numbered line first of all.
+    LINE_TALLY numbered;
+    LINE_TALLY short_rows;
+    LINE_TALLY cut;
+    std::int64_t line_number = 0;
     passes_ = 2;
     progress_.START_PASS(++pass_, passes_, input.SIZE());
     PASS(input, progress_, [&](std::string_view line) {
+        ++line_number;
+        if (input.LINE_CUT()) cut.ADD(line_number);
         const std::int64_t count = COUNT_NUMBERS(line);
+        if (count == 0) return;
         if (count > MAX_COLS) {
+            short_rows.count = numbered.count;
+            short_rows.first = numbered.first;
             MAX_COLS = count;
             ROW_COUNT = 1;
-            kept_line = line;
+            kept_line.assign(line.substr(0, kShownLine));
+            kept_length = input.LINE_LENGTH();
         } else if (count == MAX_COLS) {
             ++ROW_COUNT;
+        } else {
+            short_rows.ADD(line_number);
         }
+        numbered.ADD(line_number);
     });
     progress_.CLEAR();
 
@@ -157,13 +234,15 @@ void CONVERSION::RUN()
     // An input that cannot be read again (a pipe) fails here, before anything is written, as it
     // did when the rows were found in a pass of their own.
     input.REWIND();
-    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, kept_line);
+    REPORT_LEFT_OUT(short_rows, MAX_COLS, cut);
+    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, kept_line, kept_length);
     CONSOLE_OUT().flush();
 
     std::int64_t OUT_COLS = MAX_COLS;
     if (!COL_MAP.empty()) OUT_COLS = std::min<std::int64_t>(OUT_COLS, static_cast<std::int64_t>(COL_MAP.size()));
 
     const std::string header = std::to_string(OUT_COLS) + "\r\n" + std::to_string(ROW_COUNT) + "\r\n";
+    output.CHECK_SPACE(OUTPUT_BYTES(header.size(), OUT_COLS, ROW_COUNT));
     output.APPEND(header);
     header_size_ = header.size();
 
@@ -291,7 +370,8 @@ void COL2CURV(std::size_t column_memory)
     std::string out_name;
     GET_FILE_NAME(2, "Enter the output file name: ", out_name);
     ADD_DEFAULT_EXT(out_name, ".dat");
-    // Creating the output truncates it: were it the input, the table would be gone unread.
+    // The input as its own output is a mistake, never a wish: the table would be replaced by its
+    // conversion.
     if (SAME_FILE(in_name, out_name)) {
         WRITE_CONSOLE_LINE("The output file " + out_name + " is the input file.  Program halted.");
         HALT(1);

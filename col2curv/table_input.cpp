@@ -2,34 +2,22 @@
 
 #include "datasubs/datasubs.h"
 
-#include <cerrno>
+#include <string_view>
 
 namespace {
 
 // One read() brings this much; the passes re-read the whole table many times.
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr char kCtrlZ = '\x1a';
+static_assert(kBlockSize <= kLongestLine, "a line within one block is never cut");
 
-int ERROR_CODE_OF(int error, bool opening)
+// What the free-form scanner takes as part of a number.
+bool IS_NUMBER_CHAR(char c)
 {
-    switch (error) {
-    case ENOENT: return ERR_FILE_NOT_FOUND;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return ERR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return ERR_ACCESS_DENIED;
-    default: return opening ? ERR_ACCESS_DENIED : ERR_DISK_READ;
-    }
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
 }
 
 }  // namespace
-
-void TABLE_INPUT::FAIL(int error, const std::string& where) const
-{
-    RUN_ERROR(ERROR_CODE_OF(error, !file_.is_open()), where);
-}
 
 void TABLE_INPUT::OPEN(const std::string& name)
 {
@@ -37,8 +25,9 @@ void TABLE_INPUT::OPEN(const std::string& name)
     name_ = name;
     int error = 0;
     file_ = platform::File::open_read(name, error);
-    if (!file_.is_open()) FAIL(error, name_);
+    if (!file_.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
     const platform::FileInfo info = file_.info();
+    if (info.directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
     size_ = info.regular ? info.size : 0;
     block_.resize(kBlockSize);
     START_OVER();
@@ -50,6 +39,7 @@ void TABLE_INPUT::START_OVER()
     pos_ = end_ = 0;
     eof_ = false;
     lf_may_follow_ = false;
+    bom_pending_ = true;
     line_number_ = 0;
 }
 
@@ -84,13 +74,21 @@ bool TABLE_INPUT::FILL()
             eof_ = true;
             return false;
         }
-        FAIL(error, WHERE());
+        RUN_ERROR(ERR_DISK_READ, WHERE());
     }
 }
 
 bool TABLE_INPUT::AT_END()
 {
     if (!FILL()) return true;
+    if (bom_pending_) {
+        bom_pending_ = false;
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        if (end_ - pos_ >= kBom.size() && std::string_view(block_.data() + pos_, kBom.size()) == kBom) {
+            pos_ += kBom.size();
+            if (!FILL()) return true;
+        }
+    }
     if (lf_may_follow_) {
         lf_may_follow_ = false;
         if (block_[pos_] == '\n') {
@@ -101,8 +99,24 @@ bool TABLE_INPUT::AT_END()
     return block_[pos_] == kCtrlZ;
 }
 
+void TABLE_INPUT::KEEP(const char* data, std::size_t size)
+{
+    line_length_ += size;
+    if (line_cut_) return;
+    const std::size_t room = kLongestLine - long_line_.size();
+    if (size <= room) {
+        long_line_.append(data, size);
+        return;
+    }
+    long_line_.append(data, room);
+    line_cut_ = true;
+    while (!long_line_.empty() && IS_NUMBER_CHAR(long_line_.back())) long_line_.pop_back();
+}
+
 std::string_view TABLE_INPUT::READ_LINE()
 {
+    line_length_ = 0;
+    line_cut_ = false;
     if (AT_END()) {
         // Past the end the file gives only empty lines; a Ctrl-Z stays where it is.
         ++line_number_;
@@ -125,8 +139,10 @@ std::string_view TABLE_INPUT::READ_LINE()
             const char c = data[i];
             std::string_view line(data + pos_, i - pos_);
             if (spans_blocks) {
-                long_line_.append(line);
+                KEEP(line.data(), line.size());
                 line = long_line_;
+            } else {
+                line_length_ = line.size();
             }
             pos_ = c == kCtrlZ ? i : i + 1;  // the Ctrl-Z stays: it ends the file for AT_END
             if (c == '\r') {
@@ -139,7 +155,7 @@ std::string_view TABLE_INPUT::READ_LINE()
             ++line_number_;
             return line;
         }
-        long_line_.append(data + pos_, end_ - pos_);
+        KEEP(data + pos_, end_ - pos_);
         spans_blocks = true;
         pos_ = end_;
         if (!FILL()) {

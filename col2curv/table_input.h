@@ -1,6 +1,7 @@
 // The table being converted, read line by line in large blocks, as often as the passes need.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +9,13 @@
 
 #include "platform/files.h"
 
-// Lines end at CR, CR LF or LF and are returned whole whatever their length; a Ctrl-Z ends the
-// file. Memory holds one block and the longest line met so far, never the table. Open, read and
-// rewind failures throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
+// Lines end at CR, CR LF or LF; a Ctrl-Z ends the file; a UTF-8 byte-order mark at its start is
+// no part of the first line. Memory holds one block and at most one line of kLongestLine bytes,
+// never the table: a longer line is read only that far (every pass cuts it the same way, and a
+// number that the cut would split is left out with the rest). Open, read and rewind failures
+// throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
+inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
+
 class TABLE_INPUT {
 public:
     TABLE_INPUT() = default;
@@ -27,6 +32,9 @@ public:
     // True when nothing but a Ctrl-Z or nothing at all is left. A pass reads a line first and
     // asks afterwards, so an empty input still gives one empty line.
     bool AT_END();
+    // The whole length of the line last read, and whether READ_LINE gave only its start.
+    std::uint64_t LINE_LENGTH() const { return line_length_; }
+    bool LINE_CUT() const { return line_cut_; }
 
     // Bytes of the file taken so far in this pass, and the file's size when it is known (0 for a
     // pipe or device), for the progress line.
@@ -41,7 +49,8 @@ private:
     void START_OVER();  // reading state back to the start of the file
     // Makes at least one byte available unless the file is at its end; false at the end.
     bool FILL();
-    [[noreturn]] void FAIL(int error, const std::string& where) const;
+    // Adds a piece of the current line to long_line_, as far as kLongestLine allows.
+    void KEEP(const char* data, std::size_t size);
 
     platform::File file_;
     std::string name_;
@@ -52,6 +61,9 @@ private:
     std::size_t end_ = 0;
     bool eof_ = false;
     bool lf_may_follow_ = false;  // the last line ended with CR; an LF next belongs to it
+    bool bom_pending_ = false;    // the start of the file has not been looked at yet
     std::string long_line_;       // a line that did not fit in what was left of the block
+    std::uint64_t line_length_ = 0;
+    bool line_cut_ = false;
     std::int64_t line_number_ = 0;
 };

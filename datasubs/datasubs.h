@@ -93,7 +93,7 @@ void SET_PROGRAM_NAME(std::string name);
 const std::string& PROGRAM_NAME();
 
 // Writes text and a line end to standard error, after flushing the console so that the two
-// keep their order where they meet.
+// keep their order where they meet; to the console stream while SET_CONSOLE redirects it.
 void WRITE_ERROR_LINE(std::string_view text);
 
 // The program's parameters (argv[1..]); RUN_PROGRAM sets them from argv.

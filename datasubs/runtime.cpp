@@ -61,6 +61,10 @@ void SET_PROGRAM_NAME(std::string name) {
 const std::string& PROGRAM_NAME() { return g_program; }
 
 void WRITE_ERROR_LINE(std::string_view text) {
+    if (g_console_out != &std::cout) {
+        WRITE_CONSOLE_LINE(text);
+        return;
+    }
     CONSOLE_OUT().flush();
     std::string line(text);
     line += '\n';

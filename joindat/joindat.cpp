@@ -153,7 +153,7 @@ void READ_HEADER_OF(TEXT_INPUT& in, DATA_HEADER& header) {
     } catch (const RUNTIME_ERROR&) {
         throw;  // its report names the file already
     } catch (const PROGRAM_HALT&) {
-        WRITE_ERROR_LINE("JoinDat: the header refused above is that of the input file " + in.NAME() + ".");
+        WRITE_ERROR_LINE("joindat: the header refused above is that of the input file " + in.NAME() + ".");
         throw;
     }
 }

@@ -65,7 +65,7 @@ struct Case {
     std::string input;  // written to in.dat
     std::vector<std::string> indicators;
     std::string console;
-    std::optional<std::string> output;  // out.dat; nullopt: not looked at
+    std::optional<std::string> output;  // out.dat; nullopt: a failed run, which leaves none
     int exit_code;
 };
 
@@ -76,19 +76,21 @@ const Case kCases[] = {
     {"all_columns_in_order", kTable, {}, "", Body({"3", "10"}, {1, 2, 3}), 0},
     {"indicators_3_1", kTable, {"3", "1"}, "", Body({"2", "10"}, {3, 1}), 0},
     {"more_indicators_than_columns", kTable, {"1", "1", "1", "1"}, "", Body({"3", "10"}, {1, 1, 1}), 0},
-    {"column_beyond_table", kTable, {"4"}, Lines({kNoColumn4}), "", 1},
-    {"column_0", kTable, {"0"}, Lines({kNoColumn0}), "", 1},
-    {"indicator_not_integer", kTable, {"x"}, Lines({"Warning!  Error in command line parameter  3", kNoColumn0}), "", 1},
-    {"every_bad_indicator_reported", kTable, {"4", "2", "0"}, Lines({kNoColumn4, kNoColumn0}), "", 1},
+    {"column_beyond_table", kTable, {"4"}, Lines({kNoColumn4}), std::nullopt, 1},
+    {"column_0", kTable, {"0"}, Lines({kNoColumn0}), std::nullopt, 1},
+    {"indicator_not_integer", kTable, {"x"}, Lines({"Warning!  Error in command line parameter  3", kNoColumn0}), std::nullopt, 1},
+    {"every_bad_indicator_reported", kTable, {"4", "2", "0"}, Lines({kNoColumn4, kNoColumn0}), std::nullopt, 1},
     {"heading_row_with_most_numbers", "Probes 1 2 3 4\n0.5 7\n1.5 8\n", {},
-     Lines({"Error: only one row of data was detected in the input data file.",
+     Lines({"col2curv: 2 lines holding numbers, but fewer than the 4 of the fullest, were left out; the first is line 2.",
+            "Error: only one row of data was detected in the input data file.",
             "That row has 4 columns.  Since Col2Curv keys on the maximum number",
             "of columns found in any row, it is possible that one extraneous row is",
             "causing trouble.  Inspect the data file for this kind of problem.", "",
             "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
             "The output file will be created, but is likely to be wrong."}),
      CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}), 0},
-    {"malformed_tokens_drop_rows", "1 2 3\n4 5-6 7\n7 8 1E400\n9 1.2.3 4\nEnergy 3.5e 2 1\n10 11 12\n", {"1"}, "",
+    {"malformed_tokens_drop_rows", "1 2 3\n4 5-6 7\n7 8 1E400\n9 1.2.3 4\nEnergy 3.5e 2 1\n10 11 12\n", {"1"},
+     Lines({"col2curv: 3 lines holding numbers, but fewer than the 3 of the fullest, were left out; the first is line 2."}),
      CrLf({"1", "3", Int23(1), Sci("35", 0), Int23(10)}), 0},
     {"written_form", "0.5\n-0.25\n1E-300 V\n", {}, "",
      CrLf({"1", "3", " 5.00000000000000E-0001", "-2.50000000000000E-0001", Sci("1", -300)}), 0},
@@ -102,8 +104,8 @@ const Case kCases[] = {
      }(),
      {"100", "1"}, "", CrLf({"2", "2", Int23(1100), Int23(1100), Int23(1001), Int23(1001)}), 0},
     {"no_numbers_at_all", "Just words.\nAnd more words.\n", {},
-     Lines({"Error: no numbers were found in the input file in.dat."}), "", 1},
-    {"empty_input", "", {}, Lines({"Error: no numbers were found in the input file in.dat."}), "", 1},
+     Lines({"Error: no numbers were found in the input file in.dat."}), std::nullopt, 1},
+    {"empty_input", "", {}, Lines({"Error: no numbers were found in the input file in.dat."}), std::nullopt, 1},
 };
 
 class Conversion : public testing::TestWithParam<Case> {};
@@ -118,9 +120,11 @@ TEST_P(Conversion, ConsoleOutputAndExitCode)
     const auto result = RunCol2Curv(dir, args);
     EXPECT_EQ(result.console, c.console);
     EXPECT_EQ(result.exit_code, c.exit_code);
-    ASSERT_TRUE(dir.exists("out.dat"));
     if (c.output) {
+        ASSERT_TRUE(dir.exists("out.dat"));
         EXPECT_EQ(dir.read("out.dat"), *c.output);
+    } else {
+        EXPECT_FALSE(dir.exists("out.dat"));
     }
 }
 

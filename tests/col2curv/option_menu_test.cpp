@@ -151,14 +151,19 @@ TEST_F(OptionMenu, AnyKeyOpensTheMenuAndCContinues)
     EXPECT_EQ(out.size(), 8u + 400u * 25u);
 }
 
+// Halting leaves the earlier output as it was, with nothing beside it.
 TEST_F(OptionMenu, HPressedDuringTheWorkHaltsWithExitCode1)
 {
+    dir.write("out.dat", "an earlier result");
     Terminal term(dir);
     TypeBeforeStart(term, "h", "h");
     ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
     EXPECT_NE(term.screen().find(std::string("READY\nh\n\n") + kMenu + "EXIT=1\nMODE=normal\n"),
               std::string::npos)
         << term.screen();
+    EXPECT_EQ(dir.read("out.dat"), "an earlier result");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(OptionMenu, DRunsTheShellInTheNormalModeAndComesBack)
@@ -259,15 +264,16 @@ TEST_F(OptionMenu, TheProgressLineMakesWayForTheMenu)
 }
 
 // An output whose file or directory is deleted during the run has lost its data: a failure,
-// reported, never exit code 0. The menu holds the run while the output goes.
+// reported, never exit code 0. The menu holds the run while the output goes. During the run the
+// data is in the hidden temporary file beside the output's name.
 TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported)
 {
     const struct {
         const char* args;
-        const char* removed;
+        const char* removed;  // empty: the temporary file
         const char* report;
     } kOutputs[] = {
-        {"in out", "out.dat", "Runtime error 101 at out.dat, which was deleted while it was written."},
+        {"in out", "", "Runtime error 101 at out.dat, which was deleted while it was written."},
         {"in sub/out", "sub", "Runtime error 101 at sub/out.dat, which was deleted while it was written."},
     };
     for (const auto& o : kOutputs) {
@@ -276,7 +282,12 @@ TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported)
         Terminal term(dir, "/bin/sh", o.args);
         TypeBeforeStart(term, "x", "x");
         ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
-        std::filesystem::remove_all(dir.path() / o.removed);
+        if (*o.removed != '\0') {
+            std::filesystem::remove_all(dir.path() / o.removed);
+        } else {
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                if (entry.path().filename().string().rfind(".col2curv.", 0) == 0) std::filesystem::remove(entry.path());
+        }
         term.keys("c");
         ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
         EXPECT_NE(term.screen().find(std::string(o.report) + "\nEXIT=101\nMODE=normal\n"), std::string::npos)
@@ -312,7 +323,7 @@ TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
     const auto result = RunCol2Curv(dir, {"in.fifo", "out"});
     EXPECT_EQ(result.console, "Runtime error 100 at in.fifo.\n");
     EXPECT_EQ(result.exit_code, 100);
-    EXPECT_EQ(dir.read("out.dat"), "");
+    EXPECT_FALSE(dir.exists("out.dat"));
 }
 
 }  // namespace

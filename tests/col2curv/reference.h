@@ -86,6 +86,17 @@ inline Outcome Reference(const std::string& table, const std::string& in_name, c
         o.exit_code = 1;
         return o;
     }
+    long left_out = 0;
+    std::size_t first_left_out = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto count = static_cast<long>(NumbersOf(lines[i]).size());
+        if (count > 0 && count < max_cols && left_out++ == 0) first_left_out = i + 1;
+    }
+    if (left_out > 0) {
+        say("col2curv: " + std::to_string(left_out) + (left_out == 1 ? " line" : " lines") +
+            " holding numbers, but fewer than the " + std::to_string(max_cols) + " of the fullest, " +
+            (left_out == 1 ? "was" : "were") + " left out; the first is line " + std::to_string(first_left_out) + ".");
+    }
     long row_count = 0;
     std::string kept;
     for (const auto& line : lines) {

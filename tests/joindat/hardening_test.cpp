@@ -110,7 +110,7 @@ const std::string LINE_COUNT_REFUSED =
     "The data file contains erroneous information; the number of lines is less\n"
     "than 1, and is not a valid plot file \"flag\".\n";
 // Header refusals say which input they are about, on a line of their own.
-const std::string REFUSED_A = "JoinDat: the header refused above is that of the input file a.dat.\n";
+const std::string REFUSED_A = "joindat: the header refused above is that of the input file a.dat.\n";
 const std::string PADDING_WARNING =
     "The files do not contain the same number of points per line;\n"
     "The smaller of the two will be \"zero padded\" to the length\n"

@@ -177,7 +177,7 @@ const CASE CASES[] = {
      {{"a.dat", CRLF({"1", "2", "1", "2"})}, {"b.dat", CRLF({"0", "2"})}},
      "The data file contains erroneous information; the number of lines is less\n"
      "than 1, and is not a valid plot file \"flag\".\n"
-     "JoinDat: the header refused above is that of the input file b.dat.\n",
+     "joindat: the header refused above is that of the input file b.dat.\n",
      1,
      std::nullopt},
     {"an input that cannot be opened",

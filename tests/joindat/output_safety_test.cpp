@@ -1,0 +1,401 @@
+// joindat and col2curv share one way of writing their output: whatever ends a run early, the
+// output's name holds exactly what it held before, and nothing new is left in its directory.
+// Every case here runs the real programs.
+#include "joindat_fixture.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string COL2CURV = GRAF_BUILD_DIR "/col2curv";
+const std::string PRECIOUS = "PRECIOUS\r\n";
+constexpr unsigned PRECIOUS_MODE = 0640;
+
+const std::string GOOD = CRLF({"1", "2", "1", "2"});  // one line of two points
+const std::string SCATTER = CRLF({"1", "2", "y", "y", "1", "2", "3", "4"});
+const std::string TABLE = "1 2\n3 4\n5 6\n";
+
+std::string LINEAR(int points) {
+    std::string text = "1\r\n" + std::to_string(points) + "\r\n";
+    for (int i = 0; i < points; ++i) text += std::to_string(i % 97) + ".5\r\n";
+    return text;
+}
+
+std::string SCATTER_OF(int points) {
+    std::string text = "1\r\n" + std::to_string(points) + "\r\ny\r\ny\r\n";
+    for (int i = 0; i < points; ++i) text += std::to_string(i) + "\r\n" + std::to_string(i % 13) + "\r\n";
+    return text;
+}
+
+std::string ROWS(int rows) {
+    std::string text;
+    for (int i = 1; i <= rows; ++i) text += std::to_string(i) + " 0.5 -" + std::to_string(i) + "\n";
+    return text;
+}
+
+// What a directory holds: names, kinds, permissions and the bytes of regular files.
+struct ENTRY {
+    std::string bytes;  // a link's target for a link
+    unsigned mode = 0;
+    bool operator==(const ENTRY&) const = default;
+};
+using TREE = std::map<std::string, ENTRY>;
+
+TREE SNAPSHOT(const fs::path& dir) {
+    TREE tree;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        struct stat st {};
+        lstat(entry.path().c_str(), &st);
+        ENTRY e;
+        e.mode = st.st_mode;
+        if (S_ISLNK(st.st_mode)) {
+            e.bytes = fs::read_symlink(entry.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            e.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        tree[entry.path().filename().string()] = e;
+    }
+    return tree;
+}
+
+unsigned MODE_OF(const fs::path& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+class OUTPUT_SAFETY : public JOINDAT_DIR<> {
+protected:
+    // The user's earlier result under the output name "keep.dat".
+    void KEEP() const {
+        WRITE("keep.dat", PRECIOUS);
+        chmod((dir_ / "keep.dat").c_str(), PRECIOUS_MODE);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Runs that fail
+// ---------------------------------------------------------------------------
+
+struct FAILURE_CASE {
+    const char* name;
+    const std::string& program;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> args;
+    int exit_code;
+    const char* console = nullptr;  // checked when given
+    rlim_t file_limit = rlim_t{1} << 30;
+};
+
+const FAILURE_CASE FAILURE_CASES[] = {
+    // A user who thinks joindat joins three files: c.dat would have been overwritten.
+    {"joindat_a_fourth_file_name", JOINDAT, {{"a.dat", GOOD}, {"b.dat", GOOD}, {"c.dat", GOOD}}, {"a", "b", "c", "keep"}, 1,
+     "JoinDat takes three file names, two inputs and the output, but 4 were given.  Program halted.\n"
+     "The calling format is: JoinDat InFile1 InFile2 OutFile\n"},
+    {"joindat_malformed_value", JOINDAT, {{"a.dat", CRLF({"1", "2", "1", "x"})}, {"b.dat", GOOD}}, {"a", "b", "keep"}, 106},
+    {"joindat_mixed_kinds", JOINDAT, {{"a.dat", GOOD}, {"b.dat", SCATTER}}, {"a", "b", "keep"}, 1},
+    {"joindat_short_input", JOINDAT, {{"a.dat", CRLF({"1", "3", "1", "2"})}, {"b.dat", GOOD}}, {"a", "b", "keep"}, 1},
+    {"joindat_header_refused", JOINDAT, {{"a.dat", GOOD}, {"b.dat", "0\r\n"}}, {"a", "b", "keep"}, 1},
+    {"joindat_input_in_a_missing_directory", JOINDAT, {{"a.dat", GOOD}}, {"nodir/x.dat", "a", "keep"}, 3,
+     "Runtime error 3 at nodir/x.dat.\n"},
+    // Known before the body: the linear output's size follows from the headers.
+    {"joindat_file_size_limit_ahead", JOINDAT, {{"a.dat", LINEAR(3000)}, {"b.dat", LINEAR(3000)}}, {"a", "b", "keep"}, 101,
+     nullptr, 4096},
+    // Found while writing: a scatter body's size shows only as it is copied.
+    {"joindat_file_size_limit_while_writing", JOINDAT, {{"a.dat", SCATTER_OF(3000)}, {"b.dat", SCATTER}},
+     {"a", "b", "keep"}, 101, "Runtime error 101 at keep.dat.\n", 4096},
+    {"col2curv_bad_column", COL2CURV, {{"in.dat", TABLE}}, {"in", "keep", "3"}, 1,
+     "Error: column 3 does not exist in the input file.\n"},
+    {"col2curv_no_numbers", COL2CURV, {{"in.dat", "words only\n"}}, {"in", "keep"}, 1},
+    {"col2curv_directory_as_input", COL2CURV, {}, {".", "keep"}, 5, "Runtime error 5 at ..\n"},
+    {"col2curv_input_in_a_missing_directory", COL2CURV, {}, {"nodir/x.dat", "keep"}, 3,
+     "Runtime error 3 at nodir/x.dat.\n"},
+    {"col2curv_file_size_limit", COL2CURV, {{"in.dat", ROWS(1000)}}, {"in", "keep"}, 101, nullptr, 4096},
+};
+
+class FAILED_RUN : public OUTPUT_SAFETY, public ::testing::WithParamInterface<FAILURE_CASE> {};
+
+TEST_P(FAILED_RUN, LeavesTheDirectoryAsItWas) {
+    const FAILURE_CASE& c = GetParam();
+    KEEP();
+    for (const auto& [name, content] : c.files) WRITE(name, content);
+    const TREE before = SNAPSHOT(dir_);
+    const PROCESS_RESULT r = RUN_PROCESS(c.program, c.args, dir_.string(), "", 60, c.file_limit);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.console;
+    if (c.console) {
+        EXPECT_EQ(r.console, c.console);
+    }
+    EXPECT_EQ(SNAPSHOT(dir_), before) << "the output or its directory changed";
+    EXPECT_EQ(MODE_OF(dir_ / "keep.dat"), PRECIOUS_MODE);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTools, FAILED_RUN, ::testing::ValuesIn(FAILURE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Runs that are stopped
+// ---------------------------------------------------------------------------
+
+// A program started in the background, its output thrown away.
+class CHILD {
+public:
+    CHILD(const std::string& program, const std::vector<std::string>& args, const fs::path& dir) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            alarm(120);
+            const struct rlimit no_core {0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave a core file in the directory
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+    ~CHILD() {
+        if (pid_ > 0 && !waited_) {
+            kill(pid_, SIGKILL);
+            WAIT();
+        }
+    }
+    CHILD(const CHILD&) = delete;
+    CHILD& operator=(const CHILD&) = delete;
+
+    pid_t PID() const { return pid_; }
+    int WAIT() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool waited_ = false;
+};
+
+// The temporary file of a run, once it holds at least `bytes`; empty if the child ended first.
+fs::path TEMPORARY(const fs::path& dir, const std::string& program, pid_t pid, std::uintmax_t bytes) {
+    const std::string prefix = "." + program + ".";
+    for (;;) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code ignored;
+            if (name.rfind(prefix, 0) == 0 && fs::file_size(entry.path(), ignored) >= bytes) return entry.path();
+        }
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Bytes the process has read so far.
+std::uint64_t BYTES_READ(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+long PEAK_KB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmHWM:" && status >> value) return value;
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr long MEMORY_LIMIT_KB = 0;  // the sanitizer's shadow says nothing of the program's memory
+#else
+constexpr long MEMORY_LIMIT_KB = 64 * 1024;
+#endif
+
+struct STOP {
+    int signal;
+    const char* name;
+};
+const STOP STOPS[] = {{SIGINT, "INT"}, {SIGTERM, "TERM"}, {SIGHUP, "HUP"}, {SIGQUIT, "QUIT"}};
+
+// /dev/zero is one endless line: col2curv reads it for ever in bounded memory, with its output's
+// temporary file open, until a signal ends the run.
+TEST_F(OUTPUT_SAFETY, Col2CurvOnAnEndlessLineStaysSmallAndASignalLeavesNoTrace) {
+    KEEP();
+    fs::create_symlink("/dev/zero", dir_ / "zero.in");
+    const TREE before = SNAPSHOT(dir_);
+    for (const STOP& stop : STOPS) {
+        SCOPED_TRACE(stop.name);
+        CHILD child(COL2CURV, {"zero.in", "keep"}, dir_);
+        ASSERT_FALSE(TEMPORARY(dir_, "col2curv", child.PID(), 0).empty());
+        while (BYTES_READ(child.PID()) < (std::uint64_t{256} << 20)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (MEMORY_LIMIT_KB) {
+            EXPECT_LT(PEAK_KB(child.PID()), MEMORY_LIMIT_KB);
+        }
+        kill(child.PID(), stop.signal);
+        EXPECT_EQ(child.WAIT(), 128 + stop.signal);
+        EXPECT_EQ(SNAPSHOT(dir_), before);
+    }
+}
+
+// Stopped while they write: the temporary file already holds data.
+TEST_F(OUTPUT_SAFETY, InterruptedWhileWritingBothToolsLeaveNoTrace) {
+    KEEP();
+    WRITE("a.dat", LINEAR(1'000'000));
+    std::string lines = "20\r\n1\r\n";  // twenty lines, each padded to a million points
+    for (int i = 0; i < 20; ++i) lines += "7\r\n";
+    WRITE("b.dat", lines);
+    WRITE("in.dat", ROWS(2'000'000));
+    const TREE before = SNAPSHOT(dir_);
+    for (const STOP& stop : {STOPS[0], STOPS[1]}) {
+        for (const auto& [program, tag, args] :
+             {std::tuple{JOINDAT, "joindat", std::vector<std::string>{"a", "b", "keep"}},
+              std::tuple{COL2CURV, "col2curv", std::vector<std::string>{"in", "keep"}}}) {
+            SCOPED_TRACE(std::string(tag) + " SIG" + stop.name);
+            CHILD child(program, args, dir_);
+            ASSERT_FALSE(TEMPORARY(dir_, tag, child.PID(), 1).empty()) << "the run ended before it could be stopped";
+            kill(child.PID(), stop.signal);
+            EXPECT_EQ(child.WAIT(), 128 + stop.signal);
+            EXPECT_EQ(SNAPSHOT(dir_), before);
+        }
+    }
+}
+
+// SIGKILL cannot be caught: the temporary file stays, under a name that says what it is, and
+// the output's name still holds the earlier file.
+TEST_F(OUTPUT_SAFETY, KilledOutrightLeavesOnlyAMarkedTemporaryFile) {
+    KEEP();
+    fs::create_symlink("/dev/zero", dir_ / "zero.in");
+    TREE expected = SNAPSHOT(dir_);
+    CHILD child(COL2CURV, {"zero.in", "keep"}, dir_);
+    const fs::path temporary = TEMPORARY(dir_, "col2curv", child.PID(), 0);
+    ASSERT_FALSE(temporary.empty());
+    kill(child.PID(), SIGKILL);
+    EXPECT_EQ(child.WAIT(), 128 + SIGKILL);
+    TREE after = SNAPSHOT(dir_);
+    EXPECT_EQ(after.erase(temporary.filename().string()), 1u);
+    EXPECT_EQ(after, expected);
+}
+
+// ---------------------------------------------------------------------------
+// What kind of file the output name is
+// ---------------------------------------------------------------------------
+
+struct TOOL_RUN {
+    const std::string& program;
+    std::vector<std::string> args;  // the output name last
+};
+
+std::vector<TOOL_RUN> GOOD_RUNS(const std::string& out) {
+    return {{JOINDAT, {"a", "b", out}}, {COL2CURV, {"in", out}}};
+}
+
+class OUTPUT_KINDS : public OUTPUT_SAFETY {
+protected:
+    void SetUp() override {
+        OUTPUT_SAFETY::SetUp();
+        WRITE("a.dat", GOOD);
+        WRITE("b.dat", GOOD);
+        WRITE("in.dat", TABLE);
+    }
+    // The bytes a run writes to a plain new file.
+    std::string EXPECTED(const TOOL_RUN& run) {
+        std::vector<std::string> args = run.args;
+        args.back() = "plain";
+        EXPECT_EQ(RUN_PROCESS(run.program, args, dir_.string(), "").exit_code, 0);
+        const std::string bytes = READ("plain.dat").value_or("");
+        fs::remove(dir_ / "plain.dat");
+        return bytes;
+    }
+};
+
+// The link stays a link; the file it leads to gets the result, keeping its permissions, or
+// keeps its bytes when the run fails.
+TEST_F(OUTPUT_KINDS, ASymbolicLinkReplacesTheFileItLeadsTo) {
+    fs::create_directory(dir_ / "real");
+    for (const TOOL_RUN& run : GOOD_RUNS("keep")) {
+        SCOPED_TRACE(run.program);
+        const std::string expected = EXPECTED(run);
+        WRITE("real/target.dat", PRECIOUS);
+        chmod((dir_ / "real/target.dat").c_str(), PRECIOUS_MODE);
+        fs::remove(dir_ / "keep.dat");
+        fs::create_symlink("real/target.dat", dir_ / "keep.dat");
+
+        WRITE("in.dat", "no numbers\n");
+        WRITE("b.dat", SCATTER);
+        EXPECT_NE(RUN_PROCESS(run.program, run.args, dir_.string(), "").exit_code, 0);
+        EXPECT_EQ(READ("real/target.dat"), PRECIOUS);
+
+        WRITE("in.dat", TABLE);
+        WRITE("b.dat", GOOD);
+        EXPECT_EQ(RUN_PROCESS(run.program, run.args, dir_.string(), "").exit_code, 0);
+        EXPECT_TRUE(fs::is_symlink(dir_ / "keep.dat"));
+        EXPECT_EQ(READ("real/target.dat"), expected);
+        EXPECT_EQ(MODE_OF(dir_ / "real/target.dat"), PRECIOUS_MODE);
+        EXPECT_EQ(SNAPSHOT(dir_ / "real").size(), 1u);
+    }
+}
+
+// A replaced file keeps its permissions; a new one gets 0666 less the umask.
+TEST_F(OUTPUT_KINDS, PermissionsOfTheReplacedFileOrTheUmask) {
+    for (const TOOL_RUN& run : GOOD_RUNS("out")) {
+        SCOPED_TRACE(run.program);
+        WRITE("out.dat", PRECIOUS);
+        chmod((dir_ / "out.dat").c_str(), 0604);
+        EXPECT_EQ(RUN_PROCESS(run.program, run.args, dir_.string(), "").exit_code, 0);
+        EXPECT_EQ(MODE_OF(dir_ / "out.dat"), 0604u);
+        EXPECT_NE(READ("out.dat"), PRECIOUS);
+
+        fs::remove(dir_ / "out.dat");
+        const mode_t saved = umask(027);
+        const int code = RUN_PROCESS(run.program, run.args, dir_.string(), "").exit_code;
+        umask(saved);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(MODE_OF(dir_ / "out.dat"), 0640u);
+    }
+}
+
+// Devices and FIFOs cannot be replaced: they are written directly, as a stream.
+TEST_F(OUTPUT_KINDS, DevicesAndFifosAreWrittenDirectly) {
+    for (const TOOL_RUN& run : GOOD_RUNS("/dev/./null")) {
+        SCOPED_TRACE(run.program);
+        const TREE before = SNAPSHOT(dir_);
+        const PROCESS_RESULT r = RUN_PROCESS(run.program, run.args, dir_.string(), "");
+        EXPECT_EQ(r.exit_code, 0) << r.console;
+        EXPECT_EQ(SNAPSHOT(dir_), before);
+
+        std::vector<std::string> args = run.args;
+        args.back() = "out.fifo";
+        const std::string expected = EXPECTED(run);
+        ASSERT_EQ(mkfifo((dir_ / "out.fifo").c_str(), 0600), 0);
+        const std::string drain = "cat '" + (dir_ / "out.fifo").string() + "' > '" + (dir_ / "drained").string() + "'";
+        std::thread reader([&] { EXPECT_EQ(std::system(drain.c_str()), 0); });
+        const PROCESS_RESULT piped = RUN_PROCESS(run.program, args, dir_.string(), "");
+        reader.join();
+        EXPECT_EQ(piped.exit_code, 0) << piped.console;
+        EXPECT_EQ(READ("drained"), expected);
+        EXPECT_TRUE(fs::is_fifo(dir_ / "out.fifo"));
+        fs::remove(dir_ / "out.fifo");
+        fs::remove(dir_ / "drained");
+    }
+}
+
+}  // namespace
