@@ -3,7 +3,9 @@
 #include "datasubs/option_menu.h"
 #include "platform/terminal.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,23 +15,21 @@ constexpr std::chrono::milliseconds kRedraw{200};
 constexpr int kLinesPerLook = 512;
 constexpr std::uint64_t kBytesPerLook = std::uint64_t{1} << 20;
 
-constexpr char kErase[] = "\r\x1b[K";
-
-void WRITE_ERR(const std::string& text)
+void WRITE_ERR(std::string_view text)
 {
     platform::write_all(platform::kStandardError, text);  // a progress line is not worth a failed run
 }
 
 }  // namespace
 
-PROGRESS::PROGRESS() : enabled_(platform::is_terminal(platform::kStandardError)), start_(Clock::now())
+PROGRESS::PROGRESS()
+    : enabled_(platform::is_terminal(platform::kStandardError)),
+      start_(Clock::now()),
+      erase_(platform::kStandardError, platform::SignalText::OnStop::Clear)
 {
     if (!enabled_) return;
     next_draw_ = start_ + kQuietTime;
     SET_OPTION_MENU_PROLOGUE([this] { CLEAR(); });
-    // A signal ends the run without unwinding; the line goes with the terminal's reset, written
-    // to standard output, so only where that is a terminal as well.
-    if (platform::is_terminal(platform::kStandardOutput)) platform::set_output_reset(kErase);
 }
 
 PROGRESS::~PROGRESS()
@@ -48,11 +48,12 @@ void PROGRESS::START_PASS(int pass, int passes, std::uint64_t input_size)
     next_offset_ = 0;
 }
 
+// The line is shown exactly while its erasure waits for a signal: Ctrl-Z erases it too.
 void PROGRESS::CLEAR()
 {
-    if (!shown_) return;
-    WRITE_ERR(kErase);
-    shown_ = false;
+    if (!erase_.is_set()) return;
+    erase_.clear();
+    if (platform::is_foreground(platform::kStandardError)) WRITE_ERR(platform::erase_line_sequence());
 }
 
 void PROGRESS::UPDATE(std::uint64_t offset)
@@ -62,11 +63,20 @@ void PROGRESS::UPDATE(std::uint64_t offset)
     const Clock::time_point now = Clock::now();
     if (now < next_draw_) return;
     next_draw_ = now + kRedraw;
-    std::string text = "\rcol2curv: pass " + std::to_string(pass_) + " of " + std::to_string(passes_);
+    // In the background the terminal is the shell's.
+    if (!platform::is_foreground(platform::kStandardError)) return;
+    if (platform::screen_changes() != measured_at_ || width_ == 0) {
+        measured_at_ = platform::screen_changes();
+        int rows = 0;
+        platform::terminal_size(platform::kStandardError, rows, width_);
+    }
+    std::string text = "col2curv: pass " + std::to_string(pass_) + " of " + std::to_string(passes_);
     if (size_ > 0) {
         const std::uint64_t percent = offset >= size_ ? 100 : offset * 100 / size_;
         text += ", " + std::to_string(percent) + "% of the input read";
     }
-    WRITE_ERR(text + "\x1b[K");
-    shown_ = true;
+    // Never into the last column: the line must not wrap, or each redraw leaves a line behind.
+    text.resize(std::min(text.size(), static_cast<std::size_t>(std::max(width_ - 1, 0))));
+    erase_.set(platform::erase_line_sequence());
+    WRITE_ERR(std::string(platform::erase_line_sequence()) + text);
 }

@@ -1,13 +1,15 @@
 // The progress line of a long conversion: which pass, and how much of the input it has read.
 #pragma once
 
+#include "platform/terminal.h"
+
 #include <chrono>
 #include <cstdint>
 
-// Shown on standard error, and only when standard error is a terminal, once a run has taken
-// more than about a second; redrawn a few times a second on one line, and erased by CLEAR,
-// before the option menu, and when the object goes (also on a signal, where standard output is
-// the same kind of terminal). Nothing of it reaches a file or a pipe.
+// Shown on standard error, and only when standard error is a terminal and the run is in its
+// foreground, once a run has taken more than about a second; redrawn a few times a second on one
+// line cut to the terminal's width, and erased by CLEAR, before the option menu, when the object
+// goes, and by the signal handlers (a fatal signal, Ctrl-Z). Nothing of it reaches a file or a pipe.
 class PROGRESS {
 public:
     PROGRESS();
@@ -31,7 +33,6 @@ private:
     void UPDATE(std::uint64_t offset);
 
     bool enabled_ = false;
-    bool shown_ = false;
     int lines_to_skip_ = 0;
     std::uint64_t next_offset_ = 0;
     int pass_ = 0;
@@ -39,4 +40,7 @@ private:
     std::uint64_t size_ = 0;
     Clock::time_point start_;
     Clock::time_point next_draw_;
+    int width_ = 0;
+    unsigned measured_at_ = 0;
+    platform::SignalText erase_;
 };

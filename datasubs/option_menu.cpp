@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 
@@ -23,9 +22,34 @@ constexpr std::chrono::milliseconds kKeyCheckInterval{5};
 // Reading the clock is cheap but not free; a batch loop calls OPTION_MENU for every short line.
 constexpr unsigned kCallsPerClockRead = 16;
 
+// The menu's text goes to the terminal its keys come from. When that is standard output too,
+// the text goes through the console, in order with everything else the program writes there.
+class MENU_OUTPUT {
+public:
+    MENU_OUTPUT()
+    {
+        if (!platform::same_terminal(platform::kStandardInput, platform::kStandardOutput))
+            terminal_.emplace(platform::kStandardInput);
+    }
+    void SAY(const std::string& text)
+    {
+        if (terminal_) {
+            terminal_->write(text);
+        } else {
+            CONSOLE_OUT() << text;
+            CONSOLE_OUT().flush();
+        }
+    }
+
+private:
+    std::optional<platform::KeyTerminalOutput> terminal_;
+};
+
 struct MENU_STATE {
-    platform::TerminalMode mode{platform::InputMode::KeyPress};
+    // A run started with & leaves the terminal to the shell until it is brought to the foreground.
+    platform::TerminalMode mode{platform::InputMode::KeyPress, platform::InBackground::Wait};
     platform::Keyboard keyboard{0};
+    MENU_OUTPUT out;
     Clock::time_point next_check{};
     unsigned calls_to_skip = 0;
 };
@@ -39,30 +63,29 @@ std::string SHELL_PATH()
     return shell && *shell ? shell : "/bin/sh";
 }
 
-void WRITE_SHELL_FAILURE(std::ostream& out, int code)
+std::string SHELL_FAILURE(int code)
 {
-    out << "Error in executing DOS shell: ";
+    std::string text = "Error in executing DOS shell: ";
     switch (code) {
-    case platform::start_error::NotFound: out << "Command.com not found.\n"; break;
+    case platform::start_error::NotFound: text += "Command.com not found.\n"; break;
     case platform::start_error::NoMemory:
-        out << "Not enough memory!  Use memory option in\n"
-            << "main program.  For example:  " << '{' << "$M $8000," << " $1000, $1000" << '}' << '\n';
+        text += "Not enough memory!  Use memory option in\n";
+        text += "main program.  For example:  {$M $8000, $1000, $1000}\n";
         break;
-    case platform::start_error::TooLarge: out << "Invalid environment.\n"; break;
-    case platform::start_error::NotExecutable: out << "Invalid format.\n"; break;
+    case platform::start_error::TooLarge: text += "Invalid environment.\n"; break;
+    case platform::start_error::NotExecutable: text += "Invalid format.\n"; break;
     default: break;  // the line stays open
     }
+    return text;
 }
 
 void RUN_SHELL(MENU_STATE& menu)
 {
-    std::ostream& out = CONSOLE_OUT();
-    out << "Executing DOS shell; use EXIT to return to program.\n";
-    out.flush();
+    menu.out.SAY("Executing DOS shell; use EXIT to return to program.\n");
     menu.mode.suspend();
     const platform::ChildRun run = platform::run_and_wait({SHELL_PATH()});
     menu.mode.resume();
-    if (run.start_error != platform::start_error::None) WRITE_SHELL_FAILURE(out, run.start_error);
+    if (run.start_error != platform::start_error::None) menu.out.SAY(SHELL_FAILURE(run.start_error));
 }
 
 // The next key as one upper-cased code; an extended key (0 and its scan code) is one key that
@@ -102,14 +125,14 @@ void OPTION_MENU()
     const Clock::time_point now = Clock::now();
     if (now < menu.next_check) return;
     menu.next_check = now + kKeyCheckInterval;
+    // Keys typed while the run is in the background are the shell's; reading them would stop it.
+    if (!platform::is_foreground(platform::kStandardInput) || !menu.mode.reclaim()) return;
     if (menu.keyboard.at_end() || !menu.keyboard.key_waiting()) return;
 
     if (g_prologue) g_prologue();
-    std::ostream& out = CONSOLE_OUT();
-    out << "\n\nEnter option: D = Exit to DOS shell\n"
-        << "              H = Halt\n"
-        << "              C = Continue\n";
-    out.flush();
+    menu.out.SAY("\n\nEnter option: D = Exit to DOS shell\n"
+                 "              H = Halt\n"
+                 "              C = Continue\n");
     for (;;) {
         const int key = READ_MENU_KEY(menu.keyboard);
         // The terminal is gone: nobody can answer, so the work goes on rather than wait forever.
@@ -123,8 +146,7 @@ void OPTION_MENU()
             HALT(1);
         }
     }
-    out << "Continuing program execution...\n";
-    out.flush();
+    menu.out.SAY("Continuing program execution...\n");
     // The user may have spent minutes in the menu or the shell; look again soon.
     menu.next_check = Clock::now();
 }

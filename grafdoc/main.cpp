@@ -1,6 +1,4 @@
 // grafdoc: the plotting suite's help viewer.
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -51,39 +49,14 @@ private:
     platform::Keyboard keyboard_{platform::kStandardInput};
 };
 
-// Owns the terminal while the viewer runs: its input mode, the drawn frames, and what is
-// left behind at the end.
-class TerminalScreen {
+// Keys for a viewer whose output is not a terminal while its input is one: nobody sees a prompt,
+// so every wait takes the answer it takes at the end of the input, and the keyboard is left to
+// whoever reads the output (grafdoc graf | less).
+class NoKeys : public grafdoc::KeySource {
 public:
-    TerminalScreen() {
-        platform::set_output_reset(std::string(platform::terminal_reset_sequence()) + "\r\n");
-        platform::install_signal_handlers();
-        mode_.emplace(platform::InputMode::Raw);
-        platform::terminal_size(rows_, cols_);
-        out_.write("\x1b[2J");
-    }
-    ~TerminalScreen() {
-        // The screen keeps what it shows; the shell's prompt goes below it.
-        std::string tail(platform::terminal_reset_sequence());
-        tail += "\x1b[" + std::to_string(std::min(rows_, platform::kScreenRows)) + ";1H\r\n";
-        out_.write(tail);
-        mode_.reset();
-    }
-    void present(const platform::Screen& screen) {
-        int rows = 0, cols = 0;
-        platform::terminal_size(rows, cols);
-        if (rows != rows_ || cols != cols_) {
-            rows_ = rows;
-            cols_ = cols;
-            out_.write("\x1b[0m\x1b[2J");
-        }
-        out_.write(platform::render(screen, rows_, cols_));
-    }
-
-private:
-    std::optional<platform::TerminalMode> mode_;
-    Output out_;
-    int rows_ = 25, cols_ = 80;
+    int read_key(const std::function<void()>&) override { return 27; }
+    bool key_waiting() override { return false; }
+    std::optional<std::string> read_line() override { return std::string(); }
 };
 
 // The synopsis for --help: how to call the viewer and the keys of each of its waits.
@@ -180,12 +153,18 @@ int run(int argc, char** argv) {
         tail += argv[i];
     }
 
-    StdinKeys keys;
+    const bool draw = platform::is_terminal(platform::kStandardOutput) && !platform::terminal_is_dumb();
+    StdinKeys stdin_keys;
+    NoKeys no_keys;
+    grafdoc::KeySource& keys =
+        !draw && platform::is_terminal(platform::kStandardInput) ? static_cast<grafdoc::KeySource&>(no_keys)
+                                                                 : stdin_keys;
     grafdoc::Console console(keys);
     grafdoc::ConsoleScope scope(console);
 
-    if (!platform::is_terminal(platform::kStandardOutput)) {
-        // Not a terminal: the topic text as plain lines, without frames or prompts at breaks.
+    if (!draw) {
+        // Not a terminal, or one that takes no escape sequences: the topic text as plain lines,
+        // without frames or prompts at breaks.
         platform::install_signal_handlers();
         Output out;
         console.plain = [&out](std::string_view text) { out.write(text); };
@@ -194,7 +173,7 @@ int run(int argc, char** argv) {
 
     int code = 0;
     {
-        TerminalScreen terminal;
+        platform::TerminalScreen terminal;
         console.present = [&terminal](const platform::Screen& s) { terminal.present(s); };
         code = grafdoc::RUN_GRAFDOC(tail);
         terminal.present(console.screen);

@@ -82,7 +82,34 @@ void KeyDecoder::finish(std::deque<int>& out) {
     buf_.clear();
 }
 
+// True when the byte was taken as part of a non-ASCII character.
+bool KeyDecoder::feed_utf8(unsigned char byte, Clock::time_point now, std::deque<int>& out) {
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (utf8_left_ > 0) {
+        if (continuation) {
+            if (--utf8_left_ == 0) out.push_back(kNonAsciiKey);
+            return true;
+        }
+        // Cut short: what came is one character, the byte starts something new.
+        utf8_left_ = 0;
+        out.push_back(kNonAsciiKey);
+    }
+    if (byte < 0x80) return false;
+    if (byte >= 0xC2 && byte <= 0xDF) utf8_left_ = 1;
+    else if (byte >= 0xE0 && byte <= 0xEF) utf8_left_ = 2;
+    else if (byte >= 0xF0 && byte <= 0xF4) utf8_left_ = 3;
+    else out.push_back(kNonAsciiKey);  // a stray byte is a character of its own
+    if (utf8_left_ > 0) started_ = now;
+    return true;
+}
+
 void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>& out) {
+    if (whole_characters_ && buf_.empty() && (utf8_left_ > 0 || byte >= 0x80)) {
+        if (feed_utf8(byte, now, out)) {
+            last_was_cr_ = false;
+            return;
+        }
+    }
     if (!buf_.empty()) {
         if (buf_.size() == 1) {  // after ESC
             if (byte == '[' || byte == 'O') {
@@ -139,11 +166,18 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>
 }
 
 void KeyDecoder::timeout(Clock::time_point now, std::deque<int>& out, bool force) {
-    if (buf_.empty()) return;
+    if (!pending()) return;
     if (!force && now < deadline()) return;
+    if (utf8_left_ > 0) {
+        utf8_left_ = 0;
+        out.push_back(kNonAsciiKey);
+        return;
+    }
     if (buf_.size() == 1) out.push_back(kEsc);
     buf_.clear();
 }
+
+Keyboard::Keyboard(int fd) : fd_(fd), decoder_(is_terminal(fd)) {}
 
 bool Keyboard::fill(int timeout_ms) {
     pollfd p{fd_, POLLIN, 0};
@@ -168,9 +202,11 @@ bool Keyboard::fill(int timeout_ms) {
 
 int Keyboard::read_key(const std::function<void()>& idle) {
     bool drawn = false;
+    unsigned drawn_at = 0;
     while (keys_.empty()) {
         if (eof_) return kEsc;
-        if (!decoder_.pending() && (!drawn || resize_pending())) {
+        if (!decoder_.pending() && (!drawn || screen_changes() != drawn_at)) {
+            drawn_at = screen_changes();
             if (idle) idle();
             drawn = true;
         }
@@ -181,7 +217,6 @@ int Keyboard::read_key(const std::function<void()>& idle) {
             wait = static_cast<int>(std::max<long long>(0, left.count()));
         }
         fill(wait);
-        if (resize_pending() && idle) idle();
     }
     const int k = keys_.front();
     keys_.pop_front();

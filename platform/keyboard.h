@@ -27,23 +27,34 @@ inline constexpr int F11 = 133;
 inline constexpr int F12 = 134;
 }  // namespace scan
 
+// A character outside ASCII typed at a terminal (a whole UTF-8 sequence, or a byte that belongs
+// to none) is this one key: one character of a line, shown as "?", never a menu choice.
+inline constexpr int kNonAsciiKey = 0xFF;
+
 // Pure decoder: bytes in, key codes out. Time is passed in so that tests control it.
 class KeyDecoder {
 public:
+    // With `whole_characters` (keys typed at a terminal) every non-ASCII character becomes
+    // kNonAsciiKey; without it (a pipe or a file) bytes above 127 pass through one by one.
+    explicit KeyDecoder(bool whole_characters = true) : whole_characters_(whole_characters) {}
+
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kEscTimeout{50};
 
     // Feed one byte read at time `now`; completed keys are appended to `out`.
     void feed(unsigned char byte, Clock::time_point now, std::deque<int>& out);
     // Called when no byte came: a pending Esc older than the timeout becomes Esc alone (27),
-    // an unfinished sequence is dropped. With `force` it is flushed whatever its age (end of input).
+    // an unfinished escape sequence is dropped, an unfinished character is one kNonAsciiKey. With `force` it is flushed whatever its age (end of input).
     void timeout(Clock::time_point now, std::deque<int>& out, bool force = false);
-    bool pending() const { return !buf_.empty(); }
+    bool pending() const { return !buf_.empty() || utf8_left_ > 0; }
     // When the pending bytes must be resolved by timeout(); meaningful only if pending().
     Clock::time_point deadline() const { return started_ + kEscTimeout; }
 
 private:
     void finish(std::deque<int>& out);
+    bool feed_utf8(unsigned char byte, Clock::time_point now, std::deque<int>& out);
+    bool whole_characters_;
+    int utf8_left_ = 0;  // continuation bytes still expected
     std::string buf_;
     Clock::time_point started_{};
     bool last_was_cr_ = false;
@@ -52,11 +63,11 @@ private:
 // Keys from a file descriptor (standard input). Bytes are decoded as they arrive.
 class Keyboard {
 public:
-    explicit Keyboard(int fd = 0) : fd_(fd) {}
+    explicit Keyboard(int fd = 0);
 
     // Wait for a key and return its first code (0 for an extended key; the scan code then
     // waits in the queue). Before blocking, `idle` is called (the viewer draws its screen there;
-    // it also runs after a terminal resize). At end of input, returns 27 (Esc alone).
+    // it runs again after a resize and after fg). At end of input, returns 27 (Esc alone).
     int read_key(const std::function<void()>& idle = {});
     // True when a key code is queued or bytes are ready on the descriptor; never blocks
     // longer than the Esc timeout.

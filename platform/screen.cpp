@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/terminal.h"
+
 namespace platform {
 
 Screen::Screen() { clear_screen(); }
@@ -106,11 +108,38 @@ int ansi_foreground(int dos_colour) {
 
 int ansi_background(int dos_colour) { return 40 + kDosToAnsi[dos_colour & 7]; }
 
+int first_shown_row(const Screen& screen, int rows) {
+    rows = std::clamp(rows, 1, kScreenRows);
+    // The bottom rows, always: at 24 rows that is the whole window without the title bar, so
+    // the view never moves between screens. Only a still shorter terminal moves up to show
+    // a cursor above them.
+    return std::min(kScreenRows - rows + 1, std::max(screen.cursor_row(), 1));
+}
+
+std::string narrow_notice(int cols) {
+    static constexpr std::string_view kNotices[] = {
+        " Terminal narrower than 80 columns: widen it to see whole lines ",
+        " Narrower than 80 columns: lines are cut ",
+        " Lines are cut: widen to 80 ",
+        " Lines cut ",
+    };
+    const auto width = static_cast<std::size_t>(std::max(cols, 0));
+    std::string_view chosen = kNotices[std::size(kNotices) - 1];
+    for (std::string_view n : kNotices) {
+        if (n.size() <= width) {
+            chosen = n;
+            break;
+        }
+    }
+    std::string notice(chosen.substr(0, width));
+    notice.resize(width, ' ');  // the whole row: nothing of an earlier, wider frame is left
+    return notice;
+}
+
 std::string render(const Screen& screen, int rows, int cols) {
     rows = std::clamp(rows, 1, kScreenRows);
     cols = std::clamp(cols, 1, kScreenCols);
-    // On a short terminal show the rows that hold the cursor, never letting row 25 scroll it.
-    const int first = std::clamp(screen.cursor_row() - rows + 1, 1, kScreenRows - rows + 1);
+    const int first = first_shown_row(screen, rows);
 
     std::string out;
     out.reserve(static_cast<std::size_t>(rows) * (cols + 16) + 64);
@@ -129,16 +158,63 @@ std::string render(const Screen& screen, int rows, int cols) {
     }
     if (cols < kScreenCols) {
         // Lines are cut on the right; say so on the top row rather than leave the user guessing.
-        const std::string notice = " Terminal narrower than 80 columns: widen it to see whole lines ";
         append_move(out, 1, 1);
         out += "\x1b[0;30;43m";
-        out += notice.substr(0, static_cast<std::size_t>(cols));
+        out += narrow_notice(cols);
     }
-    append_move(out, screen.cursor_row() - first + 1, std::min(screen.cursor_col(), cols));
+    const int cursor_row = std::clamp(screen.cursor_row() - first + 1, 1, rows);
+    append_move(out, cursor_row, std::min(screen.cursor_col(), cols));
     out += "\x1b[?25h";
     return out;
 }
 
 std::string_view terminal_reset_sequence() { return "\x1b[0m\x1b[?7h\x1b[?25h"; }
+
+std::string leave_sequence(int rows) {
+    std::string out(terminal_reset_sequence());
+    append_move(out, std::clamp(rows, 1, kScreenRows), 1);
+    out += "\r\n";
+    return out;
+}
+
+std::string_view clear_sequence() { return "\x1b[0m\x1b[2J"; }
+
+TerminalScreen::TerminalScreen() : leave_(kStandardOutput, SignalText::OnStop::Keep) {
+    install_signal_handlers();
+    // The text is there before the mode changes: no way out can miss it.
+    leave_.set(leave_sequence(kScreenRows));
+    mode_.emplace(InputMode::Raw, InBackground::Stop);
+}
+
+TerminalScreen::~TerminalScreen() {
+    // The screen keeps what it shows; the shell's prompt goes on a fresh line below it.
+    write(leave_sequence(rows_));
+    leave_.clear();
+    mode_.reset();
+}
+
+void TerminalScreen::write(std::string_view bytes) {
+    if (!broken_) broken_ = write_all(kStandardOutput, bytes) != 0;
+}
+
+void TerminalScreen::present(const Screen& screen) {
+    // Drawn from the background it would land in the middle of the shell's work; the next read
+    // of a key stops the program until fg, which draws it all again.
+    if (!is_foreground(kStandardOutput)) {
+        drawn_ = false;
+        return;
+    }
+    int rows = 0, cols = 0;
+    terminal_size(kStandardOutput, rows, cols);
+    if (!drawn_ || rows != rows_ || cols != cols_ || screen_changes() != changes_) {
+        changes_ = screen_changes();
+        rows_ = rows;
+        cols_ = cols;
+        leave_.set(leave_sequence(rows_));
+        write(clear_sequence());
+        drawn_ = true;
+    }
+    write(render(screen, rows_, cols_));
+}
 
 }  // namespace platform

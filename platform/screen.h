@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/terminal.h"
 
 namespace platform {
 
@@ -69,11 +72,41 @@ int ansi_background(int dos_colour);
 
 // One frame for a terminal of `rows` x `cols`: cursor hidden, autowrap off, every visible cell,
 // a colour code only where the attribute changes, the cursor placed and shown. On a terminal
-// shorter than 25 rows the rows that hold the cursor are shown; on one narrower than 80 columns
-// the top row says that lines are cut.
+// shorter than 25 rows the bottom rows are shown (moved up only as far as a cursor above them
+// needs); on one narrower than 80 columns the top row says, in the width there is, that lines
+// are cut.
 std::string render(const Screen& screen, int rows, int cols);
+// The first model row that render() shows on a terminal of `rows` rows.
+int first_shown_row(const Screen& screen, int rows);
+// The notice of a terminal narrower than 80 columns, exactly `cols` characters.
+std::string narrow_notice(int cols);
 
 // What the terminal needs at the end: normal colours, autowrap on, cursor shown.
 std::string_view terminal_reset_sequence();
+// The reset, and the cursor on a fresh line below a drawing `rows` high.
+std::string leave_sequence(int rows);
+
+// Owns the terminal on standard output while a full-screen program runs: the input mode, the
+// frames drawn, and what is left behind on every way out (normal end, a signal, Ctrl-Z): default
+// colours, autowrap, the cursor shown, on a fresh line below the drawing. After a resize or fg
+// the next frame is drawn on a cleared screen. A program in the background draws nothing.
+class TerminalScreen {
+public:
+    TerminalScreen();
+    ~TerminalScreen();
+    TerminalScreen(const TerminalScreen&) = delete;
+    TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+    void present(const Screen& screen);
+
+private:
+    void write(std::string_view bytes);
+    SignalText leave_;
+    std::optional<TerminalMode> mode_;
+    bool broken_ = false;  // the terminal went away: nothing more is written
+    bool drawn_ = false;
+    unsigned changes_ = 0;
+    int rows_ = kScreenRows, cols_ = kScreenCols;
+};
 
 }  // namespace platform

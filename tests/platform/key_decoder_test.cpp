@@ -85,6 +85,33 @@ TEST(KeyDecoder, HostileBytes) {
     for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
 }
 
+// Typed at a terminal, a character outside ASCII is one key, whatever its length in bytes.
+TEST(KeyDecoder, NonAsciiCharactersAreOneKeyEach) {
+    constexpr int N = kNonAsciiKey;
+    const DecodeCase cases[] = {
+        {"two bytes", "a\xc3\xa9" "b", {'a', N, 'b'}},
+        {"three bytes", "\xe2\x82\xac", {N}},
+        {"four bytes", "\xf0\x9f\x98\x80x", {N, 'x'}},
+        {"two in a row", "\xc3\xa9\xc3\xa8", {N, N}},
+        {"a stray continuation byte", "\xa9" "a", {N, 'a'}},
+        {"a byte no sequence starts with", "\xff" "a", {N, 'a'}},
+        {"cut short by an ASCII key", "\xe2\x82" "a", {N, 'a'}},
+        {"cut short by Enter", "\xc3\r", {N, 13}},
+        {"cut short at the end of input", "\xe2", {N}},
+        {"after Esc: Esc, then the character", "\x1b\xc3\xa9", {27, N}},
+        {"sequences still decode after one", "\xc3\xa9\x1b[A", {N, 0, scan::Up}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, BytesFromAPipePassThroughOneByOne) {
+    KeyDecoder d(false);
+    std::deque<int> out;
+    for (unsigned char b : std::string("\xc3\xa9\xff")) d.feed(b, Clock::time_point{}, out);
+    EXPECT_FALSE(d.pending());
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{0xc3, 0xa9, 0xff}));
+}
+
 TEST(KeyDecoder, LoneEscWaitsForItsTimeoutOnly) {
     KeyDecoder d;
     std::deque<int> out;

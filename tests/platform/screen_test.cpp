@@ -56,7 +56,7 @@ TEST(Render, ColourCodesOnlyWhereTheAttributeChanges) {
     EXPECT_NE(frame.find("\x1b[1;3H\x1b[?25h"), std::string::npos);  // cursor after "AB", shown
 }
 
-TEST(Render, ShortTerminalShowsTheRowsThatHoldTheCursor) {
+TEST(Render, ShortTerminalShowsTheBottomRows) {
     Screen s;
     s.goto_xy(1, 25);
     s.write("last");
@@ -67,13 +67,57 @@ TEST(Render, ShortTerminalShowsTheRowsThatHoldTheCursor) {
     EXPECT_NE(frame.find("\x1b[24;5H"), std::string::npos);
 }
 
-TEST(Render, NarrowTerminalSaysSo) {
+// The view must not jump while the cursor moves through the window (a page that ends higher up
+// than the previous one): at 24 rows it is rows 2-25 wherever the cursor is.
+TEST(Render, FirstShownRowDependsOnTheCursorOnlyBelow24Rows) {
+    struct Case {
+        int rows, cursor_row, first;
+    } const cases[] = {
+        {25, 25, 1}, {25, 2, 1}, {40, 10, 1},                 // tall enough: everything
+        {24, 25, 2}, {24, 12, 2}, {24, 2, 2},                 // the window, always
+        {10, 25, 16}, {10, 16, 16}, {10, 15, 15}, {10, 2, 2}, // moves up only to reach the cursor
+        {1, 25, 25}, {1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.set_window(1, 2, 80, 25);
+        s.goto_xy(1, c.cursor_row - 1);
+        ASSERT_EQ(s.cursor_row(), c.cursor_row);
+        EXPECT_EQ(first_shown_row(s, c.rows), c.first) << c.rows << " rows, cursor on row " << c.cursor_row;
+    }
+}
+
+TEST(Render, NarrowTerminalNoticeFillsTheRowAndFits) {
+    EXPECT_EQ(narrow_notice(79), narrow_notice(64) + std::string(15, ' '));
+    EXPECT_NE(narrow_notice(64).find("Terminal narrower than 80 columns"), std::string::npos);
+    for (int cols = 1; cols < 80; ++cols) EXPECT_EQ(narrow_notice(cols).size(), static_cast<std::size_t>(cols)) << cols;
+    // Shorter wording rather than a sentence cut in the middle.
+    EXPECT_EQ(narrow_notice(60).find("widen it"), std::string::npos);
+    EXPECT_NE(narrow_notice(60).find("lines are cut"), std::string::npos);
+
     Screen s;
     s.write(std::string(80, 'x'));
     const std::string frame = render(s, 25, 60);
-    EXPECT_NE(frame.find("Terminal narrower than 80 columns"), std::string::npos);
+    EXPECT_NE(frame.find(narrow_notice(60)), std::string::npos);
     EXPECT_EQ(frame.find(std::string(61, 'x')), std::string::npos);  // nothing beyond column 60
-    EXPECT_EQ(render(s, 25, 80).find("narrower"), std::string::npos);
+    EXPECT_EQ(render(s, 25, 80).find("cut"), std::string::npos);
+}
+
+// Every size down to 1x1: the cursor is placed inside the terminal, and no more rows or
+// columns than it has are drawn.
+TEST(Render, AnySizeKeepsToTheTerminal) {
+    Screen s;
+    s.set_window(1, 2, 80, 25);
+    s.goto_xy(80, 24);
+    for (int rows = 1; rows <= 26; ++rows) {
+        for (int cols : {1, 2, 10, 79, 80, 200}) {
+            const std::string frame = render(s, rows, cols);
+            const int r = std::min(rows, 25), c = std::min(cols, 80);
+            EXPECT_NE(frame.find("\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H\x1b[?25h"), std::string::npos)
+                << rows << "x" << cols;
+            EXPECT_EQ(frame.find("\x1b[" + std::to_string(r + 1) + ";1H"), std::string::npos) << rows << "x" << cols;
+        }
+    }
 }
 
 }  // namespace
