@@ -196,21 +196,71 @@ void ROUND_DIGITS(double a, int p, DECIMAL_DIGITS& out) {
     }
 }
 
-using U128 = unsigned __int128;
+// An unsigned 128-bit integer as two 64-bit words: 32-bit targets have no 128-bit type, and
+// only products of two words, shifts, comparisons and a rare division are needed.
+struct U128 {
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+};
+
+constexpr U128 MUL_64(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t LOW32 = 0xFFFFFFFFU;
+    const std::uint64_t ll = (a & LOW32) * (b & LOW32);
+    const std::uint64_t lh = (a & LOW32) * (b >> 32);
+    const std::uint64_t hl = (a >> 32) * (b & LOW32);
+    const std::uint64_t hh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (ll >> 32) + (lh & LOW32) + (hl & LOW32);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & LOW32)};
+}
+
+constexpr U128 SHIFT_RIGHT(U128 v, int k) {
+    if (k == 0) return v;
+    if (k >= 128) return {};
+    if (k >= 64) return {0, v.hi >> (k - 64)};
+    return {v.hi >> k, (v.lo >> k) | (v.hi << (64 - k))};
+}
+
+constexpr U128 SHIFT_LEFT(U128 v, int k) {
+    if (k == 0) return v;
+    if (k >= 128) return {};
+    if (k >= 64) return {v.lo << (k - 64), 0};
+    return {(v.hi << k) | (v.lo >> (64 - k)), v.lo << k};
+}
+
+constexpr bool LESS(U128 a, U128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+
+constexpr U128 MINUS(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo}; }
 
 // Up to 5^54, whose bit length (126) leaves room to double a remainder below it.
 constexpr int MAX_POW5 = 54;
 constexpr std::array<U128, MAX_POW5 + 1> POW5_128 = [] {
     std::array<U128, MAX_POW5 + 1> table{};
-    table[0] = 1;
-    for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 5;
+    table[0] = {0, 1};
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const U128 low = MUL_64(table[i - 1].lo, 5);
+        table[i] = {table[i - 1].hi * 5 + low.hi, low.lo};
+    }
     return table;
 }();
 
 int BIT_LENGTH(U128 v) {
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+    if (v.hi != 0) return 128 - std::countl_zero(v.hi);
+    return 64 - std::countl_zero(v.lo);
+}
+
+// num / den and num % den by shifting and subtracting, for den below 2^127.
+void DIVIDE(U128 num, U128 den, U128& whole, U128& rest) {
+    whole = {};
+    rest = {};
+    for (int bit = BIT_LENGTH(num) - 1; bit >= 0; --bit) {
+        rest = SHIFT_LEFT(rest, 1);
+        rest.lo |= SHIFT_RIGHT(num, bit).lo & 1U;
+        if (!LESS(rest, den)) {
+            rest = MINUS(rest, den);
+            if (bit >= 64) whole.hi |= std::uint64_t{1} << (bit - 64);
+            else whole.lo |= std::uint64_t{1} << bit;
+        }
+    }
 }
 
 // A 192-bit unsigned integer as three 64-bit words, least significant first.
@@ -239,19 +289,19 @@ bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, boo
         if (s > MAX_POW5) return false;
         const int k = -(e + s);
         if (k <= 0) return false;
+        const U128 pow5 = POW5_128[static_cast<std::size_t>(s)];
         if (s <= 27 && k < 128) {  // 5^27 < 2^64: one multiplication
-            const U128 product = static_cast<U128>(m) * static_cast<std::uint64_t>(POW5_128[static_cast<std::size_t>(s)]);
-            if (k < 64 && (product >> (k + 64)) != 0) return false;
-            quotient = static_cast<std::uint64_t>(product >> k);
-            half_or_more = ((product >> (k - 1)) & 1U) != 0;
+            const U128 product = MUL_64(m, pow5.lo);
+            if (k < 64 && (product.hi >> k) != 0) return false;
+            quotient = SHIFT_RIGHT(product, k).lo;
+            half_or_more = (SHIFT_RIGHT(product, k - 1).lo & 1U) != 0;
             return true;
         }
-        const U128 pow5 = POW5_128[static_cast<std::size_t>(s)];
-        const U128 low = static_cast<U128>(m) * static_cast<std::uint64_t>(pow5);
-        const U128 high = static_cast<U128>(m) * static_cast<std::uint64_t>(pow5 >> 64);
-        const U128 middle = (low >> 64) + static_cast<std::uint64_t>(high);
-        const U192 product{{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
-                            static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64)}};
+        const U128 low = MUL_64(m, pow5.lo);
+        const U128 high = MUL_64(m, pow5.hi);
+        const std::uint64_t middle = low.hi + high.lo;
+        const std::uint64_t carry = middle < low.hi ? 1U : 0U;
+        const U192 product{{low.lo, middle, high.hi + carry}};
         if (k >= 192) return false;
         if (product.BITS_FROM(k + 64) != 0) return false;
         quotient = product.BITS_FROM(k);
@@ -262,27 +312,26 @@ bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, boo
     if (q > MAX_POW5) return false;
     const U128 pow5 = POW5_128[static_cast<std::size_t>(q)];
     const int t = e - q;
-    U128 num = m;
+    U128 num{0, m};
     U128 den = pow5;
     if (t >= 0) {
         if (t > 127 - 53) return false;
-        num <<= t;
+        num = SHIFT_LEFT(num, t);
     } else {
         if (BIT_LENGTH(pow5) - t > 126) return false;
-        den <<= -t;
+        den = SHIFT_LEFT(den, -t);
     }
-    if ((num >> 64) == 0 && (den >> 63) == 0) {  // the common case: one 64-bit division
-        const auto n64 = static_cast<std::uint64_t>(num);
-        const auto d64 = static_cast<std::uint64_t>(den);
-        quotient = n64 / d64;
-        half_or_more = 2 * (n64 % d64) >= d64;
+    if (num.hi == 0 && den.hi == 0 && (den.lo >> 63) == 0) {  // the common case: one 64-bit division
+        quotient = num.lo / den.lo;
+        half_or_more = 2 * (num.lo % den.lo) >= den.lo;
         return true;
     }
-    const U128 whole = num / den;
-    const U128 rest = num % den;
-    if ((whole >> 64) != 0) return false;
-    quotient = static_cast<std::uint64_t>(whole);
-    half_or_more = 2 * rest >= den;
+    U128 whole;
+    U128 rest;
+    DIVIDE(num, den, whole, rest);
+    if (whole.hi != 0) return false;
+    quotient = whole.lo;
+    half_or_more = !LESS(SHIFT_LEFT(rest, 1), den);
     return true;
 }
 

@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         JOINDAT();
         finished = true;
     } catch (const RUNTIME_ERROR& e) {
-        fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER, "run-time error other than 106", e.REPORT());
+        // 101: counts that promise more than the disk holds are refused before the body.
+        fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER || e.CODE() == ERR_DISK_WRITE,
+                    "run-time error other than 106 and 101", e.REPORT());
     } catch (const PROGRAM_HALT& h) {
         fuzz::CHECK(h.EXIT_CODE() == 1, "a stop with an exit code other than 1", console_out.str());
     }

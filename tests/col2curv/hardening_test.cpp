@@ -161,6 +161,37 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
     EXPECT_EQ(dir.read("piped.dat"), out);
 }
 
+// One line far longer than any table row: it is read only as far as a bounded buffer goes (the
+// same in every pass), the one-row warning shows its start and its length, and memory stays
+// bounded although the line becomes two million output lines.
+TEST(Col2CurvLimits, AGiantLineIsReadOnlyAsFarAsMemoryAllows)
+{
+    ScratchDir dir;
+    std::string line;
+    for (int k = 0; k < 6 * 1024 * 1024; ++k) line += "1 ";
+    dir.write("in.dat", line + "\n");
+    const auto result = RunCol2Curv(dir, {"in", "out"});
+    EXPECT_EQ(result.exit_code, 0);
+    if (kMemoryLimitKb) {
+        EXPECT_LT(result.peak_kb, kMemoryLimitKb);
+    }
+    const std::string columns = std::to_string((4 << 20) / 2);
+    EXPECT_EQ(result.console,
+              Lines({"col2curv: 1 line longer than 4194304 characters was read only that far; the first is line 1.",
+                     "Error: only one row of data was detected in the input data file.",
+                     "That row has " + columns + " columns.  Since Col2Curv keys on the maximum number",
+                     "of columns found in any row, it is possible that one extraneous row is",
+                     "causing trouble.  Inspect the data file for this kind of problem.", "",
+                     "The maximum number of columns was found on the following line:", line.substr(0, 4096),
+                     "(That line is 12582912 characters long; only its first 4096 are shown.)", "",
+                     "The output file will be created, but is likely to be wrong."}));
+    const std::string out = dir.read("out.dat");
+    const std::string head = columns + "\r\n1\r\n";
+    ASSERT_EQ(out.size(), head.size() + ((4u << 20) / 2) * 25);
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    EXPECT_EQ(out.substr(out.size() - 25), " 1.00000000000000E+0000\r\n");
+}
+
 // A reader that goes away is a failed write, not a finished run.
 TEST(Col2CurvOutputGone, APipeWhoseReaderDiesIsReported)
 {
