@@ -4,6 +4,7 @@
 // of the text conventions (CR, LF, CR LF, Ctrl-Z, the cut of overlong lines);
 // a header that reads keeps the bounds of its record; and the written form of
 // a header read back and written again is the same text.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct MODEL_LINE {
 
 std::vector<MODEL_LINE> SPLIT(std::string_view bytes) {
     if (const std::size_t z = bytes.find('\x1a'); z != std::string_view::npos) bytes = bytes.substr(0, z);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark is no part of the text
     std::vector<MODEL_LINE> lines;
     std::size_t i = 0;
     while (i < bytes.size()) {

@@ -163,8 +163,13 @@ void CHECK_REAL_TOKEN(std::string_view t) {
     }
     const std::string z(t);
     const double want = std::strtod(z.c_str(), nullptr);
-    if (std::isinf(want) || (want == 0.0 && nonzero)) {
+    if (std::isinf(want)) {
         fuzz::CHECK(!ok, "a real beyond the type was taken", t);
+        return;
+    }
+    // Below the smallest subnormal: zero, as the table converter reads it, and never -0.
+    if (want == 0.0 && nonzero) {
+        fuzz::CHECK(ok && got == 0.0 && !std::signbit(got), "a real below the type not read as 0", t);
         return;
     }
     if (std::fabs(want) < std::numeric_limits<double>::min() && want != 0.0) {
