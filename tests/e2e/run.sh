@@ -434,8 +434,9 @@ sh_expect c2c-bg-int-modes "MODES=icanon echo"
 sh_screen | grep -q "col2curv: pass" && fail "the progress line stayed after Ctrl-C with output redirected"
 
 # A whole background run writes the same bytes as one in the foreground.
-sh_run "$C2C t.txt fg.dat; $C2C t.txt bg.dat & wait \$!; m \$?"
-sh_expect c2c-bg-done "EXIT=0 MODES=icanon echo"
+# "done" rather than the status: the screen may still show an earlier "EXIT=0" line.
+sh_run "clear; $C2C t.txt fg.dat; $C2C t.txt bg.dat & wait \$! && m done"
+sh_expect c2c-bg-done "EXIT=done MODES=icanon echo"
 cmp -s "$WORK/fg.dat" "$WORK/bg.dat" || fail "a background run wrote other bytes than a foreground one"
 [ -s "$WORK/bg.dat" ] || fail "a background run wrote nothing"
 
