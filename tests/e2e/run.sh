@@ -60,7 +60,7 @@ expect overview "-- more --"
 screen | grep -q '^Overview:' || fail "overview title not shown"
 T send-keys -t e2e Escape
 expect esc-at-break "EXIT=0"
-screen | grep -q 'icanon echo' || fail "terminal not sane after Esc: $(screen | grep -A1 EXIT=)"
+wait_for 'icanon echo' || fail "terminal not sane after Esc: $(screen | grep -A1 EXIT=)"
 
 # 3. Arrow keys and Home/End reach the line editor as tmux sends them.
 start
@@ -173,8 +173,9 @@ cat >"$WORK/rc" <<'RC'
 PS1='sh>'
 HISTFILE=/dev/null
 ulimit -c 0
-# m STATUS: the exit status and the terminal's input modes on one line.
-m() { echo "EXIT=$1 MODES=$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' ')"; }
+# m STATUS TAG: the exit status and the terminal's input modes on one line, after a tag that
+# tells this report from earlier ones still on the screen.
+m() { echo "$2:EXIT=$1 MODES=$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' ')"; }
 RC
 { for k in $(seq 1 200); do echo "$k $((2 * k)) $((3 * k))"; done; } >"$WORK/t.txt"
 
@@ -200,6 +201,16 @@ sh_expect() {  # sh_expect NAME TEXT
     sh_wait "$2" || { fail "$1: screen never showed '$2'"; sh_screen | sed 's/^/    | /'; }
 }
 sh_row() { sh_screen | sed -n "${1}p"; }
+# Runs the command until it succeeds (up to 20 seconds): a frame may still be arriving.
+eventually() {
+    for _ in $(seq 1 400); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+sh_row_is() { [ "$(sh_row "$1")" = "$2" ]; }
+sh_cursor_is() { [ "$(T display -p -t sh '#{cursor_x},#{cursor_y}')" = "$1" ]; }
 # Waits for the shell's prompt on a line of its own: the shell is ready for a command.
 sh_prompt() {
     for _ in $(seq 1 400); do
@@ -237,9 +248,9 @@ check_stopped() {  # check_stopped NAME
     sh_prompt || fail "$1: no prompt after Stopped"
     default_colours_before "Stopped" || fail "$1: the Stopped line is drawn in the viewer's colours"
     [ "$(T display -p -t sh '#{cursor_flag}')" = 1 ] || fail "$1: cursor hidden after Ctrl-Z"
-    sh_run "printf '%100s\\n' '' | tr ' ' y; m 0"
-    sh_expect "$1-modes" "EXIT=0 MODES="
-    sh_screen | grep -q 'EXIT=0 MODES=icanon echo' || fail "$1: terminal not in its normal mode after Ctrl-Z"
+    sh_run "printf '%100s\\n' '' | tr ' ' y; m 0 $1"
+    sh_expect "$1-modes" "$1:EXIT=0 MODES="
+    sh_screen | grep -q "$1:EXIT=0 MODES=icanon echo" || fail "$1: terminal not in its normal mode after Ctrl-Z"
     # Autowrap on: the 100 characters take a full row and 20 more on the next one.
     sh_screen | grep -qx 'yyyyyyyyyyyyyyyyyyyy' || fail "$1: autowrap still off after Ctrl-Z"
 }
@@ -254,16 +265,16 @@ sh_keys C-z
 check_stopped tstp-prompt
 sh_run "fg"
 sh_expect tstp-fg "GRAFDOC  V 3.5"
-[ "$(sh_row 25)" = "Help topic? ico" ] || fail "after fg the prompt row is '$(sh_row 25)'"
-[ "$(T display -p -t sh '#{cursor_x},#{cursor_y}')" = "15,24" ] || fail "after fg the cursor is not after 'ico'"
+eventually sh_row_is 25 "Help topic? ico" || fail "after fg the prompt row is '$(sh_row 25)'"
+eventually sh_cursor_is "15,24" || fail "after fg the cursor is not after 'ico'"
 sh_type "ns"
 sh_keys Enter
 sh_expect tstp-keys "ICONS:"
 sh_expect tstp-continue "Hit any key to continue..."
 sh_keys Escape
 sh_expect_prompt tstp-end
-sh_run 'm $?'
-sh_expect tstp-exit "EXIT=0 MODES=icanon echo"
+sh_run 'm $? tstp-exit'
+sh_expect tstp-exit "tstp-exit:EXIT=0 MODES=icanon echo"
 
 # 10. Ctrl-Z and fg at "-- more --" and at "Hit any key to continue...": the next key continues.
 shell_session 80 25
@@ -276,7 +287,7 @@ sh_keys C-z
 check_stopped tstp-more
 sh_run "fg"
 sh_expect tstp-more-fg "GRAFDOC  V 3.5"
-sh_screen | grep -q -- "-- more --" || fail "after fg at a page break the page is not redrawn"
+sh_expect tstp-more-redrawn "-- more --"
 sh_keys Space
 sh_expect tstp-more-next "Hit any key to continue..."
 sh_keys C-z
@@ -287,8 +298,8 @@ sh_keys Space
 sh_expect tstp-hit-menu "Help topic?"
 sh_keys Escape
 sh_expect_prompt tstp-more-end
-sh_run 'm $?'
-sh_expect tstp-more-exit "EXIT=0 MODES=icanon echo"
+sh_run 'm $? tstp-more-exit'
+sh_expect tstp-more-exit "tstp-more-exit:EXIT=0 MODES=icanon echo"
 
 # 11. Every signal leaves the shell on a fresh line below the window, in default colours, even
 # from a wait in the middle of the screen (LINES: "Hit any key" on row 20).
@@ -320,16 +331,17 @@ expect small-menu "Help topic?"
 [ "$(screen | sed -n 24p)" = "Help topic?" ] || fail "80x24: the prompt is not on the last row"
 T send-keys -t e2e 'dat' Enter
 expect small-data "-- more --"
+screen_differs() { [ "$(screen)" != "$1" ]; }
+page_waits() { screen | grep -q -e "-- more --" -e "Hit any key"; }
 for page in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do
     screen | grep -q "GRAFDOC  V 3.5" && { fail "80x24: the view moved to show the title bar on page $page"; break; }
     screen | grep -q -- "-- more --" || break
+    before=$(screen)
     T send-keys -t e2e Space
-    sleep 0.1
-    for _ in $(seq 1 100); do
-        screen | grep -q -- "-- more --\|Hit any key" && break
-        sleep 0.05
-    done
+    eventually screen_differs "$before" || { fail "80x24: Space did not turn page $page"; break; }
+    eventually page_waits || { fail "80x24: page $page never settled"; break; }
 done
+screen | grep -q "Hit any key" || fail "80x24: DATA FORMAT did not reach its end"
 T send-keys -t e2e Escape
 expect small-exit "EXIT=0"
 
@@ -382,13 +394,13 @@ T capture-pane -p -e -t e2e | grep -q $'\e' && fail "TERM=dumb: escape codes on 
 
 # 16. Output redirected, a terminal on standard input: nothing waits for keys nobody was asked for.
 shell_session 80 25
-sh_run "$BIN graf > g.txt; m \$?"
-sh_expect redirect-graf "EXIT=0 MODES=icanon echo"
+sh_run "$BIN graf > g.txt; m \$? redirect-graf"
+sh_expect redirect-graf "redirect-graf:EXIT=0 MODES=icanon echo"
 grep -q "^Graf sub-topic?" "$WORK/g.txt" || fail "grafdoc graf > g.txt: no sub-topic question in the file"
-sh_run "$BIN printers > p.txt; m \$?"
-sh_expect redirect-printers "EXIT=0 MODES=icanon echo"
-sh_run "$BIN graf | cat > /dev/null; m \$?"
-sh_wait "EXIT=0 MODES=icanon echo" || fail "grafdoc graf | cat did not finish at once"
+sh_run "$BIN printers > p.txt; m \$? redirect-printers"
+sh_expect redirect-printers "redirect-printers:EXIT=0 MODES=icanon echo"
+sh_run "$BIN graf | cat > /dev/null; m \$? pipe"
+sh_wait "pipe:EXIT=0 MODES=icanon echo" || fail "grafdoc graf | cat did not finish at once"
 
 # 17. col2curv: the option menu appears where the keys come from, with standard output redirected.
 sh_run "clear; mkfifo in.fifo; (yes '1 2 3' > in.fifo &)"
@@ -404,21 +416,21 @@ grep -q "Enter option\|Continuing" "$WORK/run.log" && fail "the option menu went
 sh_keys C-z
 sh_expect c2c-stopped "Stopped"
 sh_screen | grep -q "col2curv: pass" && fail "the progress line stayed after Ctrl-Z"
-sh_run "clear; m 0"
-sh_expect c2c-stopped-modes "EXIT=0 MODES=icanon echo"
+sh_run "clear; m 0 c2c-stopped-modes"
+sh_expect c2c-stopped-modes "c2c-stopped-modes:EXIT=0 MODES=icanon echo"
 sh_run "fg"
 sh_expect c2c-fg-progress "col2curv: pass 1 of 2"
 sh_keys x
 sh_expect c2c-fg-menu "C = Continue"
 sh_keys h
 sh_expect_prompt c2c-halt
-sh_run 'm $?'
-sh_expect c2c-halt-modes "EXIT=1 MODES=icanon echo"
+sh_run 'm $? c2c-halt-modes'
+sh_expect c2c-halt-modes "c2c-halt-modes:EXIT=1 MODES=icanon echo"
 
 # 19. In the background: no stop, no progress line, no change of mode; fg: the key menu works.
 sh_run "clear; (yes '1 2 3' > in.fifo &); $C2C in.fifo out.dat > run.log &"
-sh_run "sleep 2; m 0"
-sh_expect c2c-bg-modes "EXIT=0 MODES=icanon echo"
+sh_run "sleep 2; m 0 c2c-bg-modes"
+sh_expect c2c-bg-modes "c2c-bg-modes:EXIT=0 MODES=icanon echo"
 sh_screen | grep -q "col2curv: pass" && fail "a background run drew its progress line"
 sh_screen | grep -q "Stopped" && fail "a background run was stopped"
 sh_run "fg"
@@ -429,14 +441,13 @@ sh_keys c
 sh_expect c2c-bg-continue "Continuing program execution..."
 sh_keys C-c
 sh_expect_prompt c2c-bg-int
-sh_run 'clear; m $?'
-sh_expect c2c-bg-int-modes "MODES=icanon echo"
+sh_run 'm $? c2c-bg-int-modes'
+sh_expect c2c-bg-int-modes "c2c-bg-int-modes:EXIT=130 MODES=icanon echo"
 sh_screen | grep -q "col2curv: pass" && fail "the progress line stayed after Ctrl-C with output redirected"
 
 # A whole background run writes the same bytes as one in the foreground.
-# "done" rather than the status: the screen may still show an earlier "EXIT=0" line.
-sh_run "clear; $C2C t.txt fg.dat; $C2C t.txt bg.dat & wait \$! && m done"
-sh_expect c2c-bg-done "EXIT=done MODES=icanon echo"
+sh_run "clear; $C2C t.txt fg.dat; $C2C t.txt bg.dat & wait \$!; echo BACKGROUND=\$?"
+sh_expect c2c-bg-done "BACKGROUND=0"
 cmp -s "$WORK/fg.dat" "$WORK/bg.dat" || fail "a background run wrote other bytes than a foreground one"
 [ -s "$WORK/bg.dat" ] || fail "a background run wrote nothing"
 
