@@ -94,6 +94,7 @@ struct FAILURE_CASE {
     int exit_code;
     const char* console = nullptr;  // checked when given
     rlim_t file_limit = rlim_t{1} << 30;
+    rlim_t open_files = 0;  // a limit on open files, 0: none
 };
 
 const FAILURE_CASE FAILURE_CASES[] = {
@@ -120,16 +121,25 @@ const FAILURE_CASE FAILURE_CASES[] = {
     {"col2curv_input_in_a_missing_directory", COL2CURV, {}, {"nodir/x.dat", "keep"}, 3,
      "Runtime error 3 at nodir/x.dat.\n"},
     {"col2curv_file_size_limit", COL2CURV, {{"in.dat", ROWS(1000)}}, {"in", "keep"}, 101, nullptr, 4096},
+    // Room for the standard streams and one file: both tools give the same code.
+    {"joindat_too_many_open_files", JOINDAT, {{"a.dat", GOOD}, {"b.dat", GOOD}}, {"a", "b", "keep"}, 4,
+     "Runtime error 4 at b.dat.\n", rlim_t{1} << 30, 4},
+    {"col2curv_too_many_open_files", COL2CURV, {{"in.dat", TABLE}}, {"in", "keep"}, 4, "Runtime error 4 at keep.dat.\n",
+     rlim_t{1} << 30, 4},
 };
 
 class FAILED_RUN : public OUTPUT_SAFETY, public ::testing::WithParamInterface<FAILURE_CASE> {};
 
 TEST_P(FAILED_RUN, LeavesTheDirectoryAsItWas) {
     const FAILURE_CASE& c = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' own checks need descriptors (a pipe to probe memory) and misreport without.
+    if (c.open_files > 0) GTEST_SKIP() << "no descriptors to spare for the sanitizers";
+#endif
     KEEP();
     for (const auto& [name, content] : c.files) WRITE(name, content);
     const TREE before = SNAPSHOT(dir_);
-    const PROCESS_RESULT r = RUN_PROCESS(c.program, c.args, dir_.string(), "", 60, c.file_limit);
+    const PROCESS_RESULT r = RUN_PROCESS(c.program, c.args, dir_.string(), "", 60, c.file_limit, c.open_files);
     EXPECT_EQ(r.exit_code, c.exit_code) << r.console;
     if (c.console) {
         EXPECT_EQ(r.console, c.console);

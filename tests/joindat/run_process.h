@@ -22,7 +22,8 @@ struct PROCESS_RESULT {
 // that a runaway fails its test instead of the whole run or the disk.
 inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<std::string>& args,
                                   const std::string& dir, const std::string& input,
-                                  unsigned timeout_seconds = 120, rlim_t max_file_bytes = rlim_t{1} << 30) {
+                                  unsigned timeout_seconds = 120, rlim_t max_file_bytes = rlim_t{1} << 30,
+                                  rlim_t max_open_files = 0 /* 0: unchanged */) {
     int to_child[2];
     int from_child[2];
     if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
@@ -39,6 +40,10 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
         alarm(timeout_seconds);
         const struct rlimit file_size {max_file_bytes, max_file_bytes};
         setrlimit(RLIMIT_FSIZE, &file_size);
+        if (max_open_files > 0) {
+            const struct rlimit open_files {max_open_files, max_open_files};
+            setrlimit(RLIMIT_NOFILE, &open_files);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
