@@ -41,6 +41,8 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
         const struct rlimit file_size {max_file_bytes, max_file_bytes};
         setrlimit(RLIMIT_FSIZE, &file_size);
         if (max_open_files > 0) {
+            // Whatever the test runner left open would count against the limit.
+            close_range(3, ~0U, 0);
             const struct rlimit open_files {max_open_files, max_open_files};
             setrlimit(RLIMIT_NOFILE, &open_files);
         }
