@@ -16,8 +16,10 @@
 #include "col2curv/table_input.h"
 #include "datasubs/datasubs.h"
 #include "datasubs/option_menu.h"
+#include "datasubs/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -113,6 +115,79 @@ struct LINE_TALLY {
     {
         if (count++ == 0) first = line;
     }
+    // The lines of a later stretch of the table, numbered from 1 there, `before` lines after the
+    // start.
+    void ADD_ALL(const LINE_TALLY& later, std::int64_t before)
+    {
+        if (later.count == 0) return;
+        if (count == 0) first = later.first + before;
+        count += later.count;
+    }
+};
+
+// What the first pass learns of the whole table, or of one chunk of it (line numbers from 1 at
+// the chunk's first line).
+struct COUNT {
+    std::int64_t max = 0;   // MAX_COLS
+    std::int64_t rows = 0;  // lines with `max` numbers
+    std::int64_t lines = 0;
+    std::string kept;  // the first line with `max` numbers, for the one-row warning
+    std::uint64_t kept_length = 0;
+    // Lines with numbers but fewer than the running maximum. When the maximum grows, every
+    // numbered line before joins them, the first numbered line first of all.
+    LINE_TALLY numbered;
+    LINE_TALLY short_rows;
+    LINE_TALLY cut;
+
+    void LINE(std::string_view line, bool line_cut, std::uint64_t length)
+    {
+        ++lines;
+        if (line_cut) cut.ADD(lines);
+        const std::int64_t count = COUNT_NUMBERS(line);
+        if (count == 0) return;
+        if (count > max) {
+            short_rows = numbered;
+            max = count;
+            rows = 1;
+            kept.assign(line.substr(0, kShownLine));
+            kept_length = length;
+        } else if (count == max) {
+            ++rows;
+        } else {
+            short_rows.ADD(lines);
+        }
+        numbered.ADD(lines);
+    }
+
+    // The next chunk's count after this one's: the same as counting both in one go.
+    void FOLLOW_WITH(COUNT& later)
+    {
+        if (later.max > max) {
+            short_rows = numbered;
+            short_rows.ADD_ALL(later.short_rows, lines);
+            max = later.max;
+            rows = later.rows;
+            kept = std::move(later.kept);
+            kept_length = later.kept_length;
+        } else if (later.max == max) {
+            short_rows.ADD_ALL(later.short_rows, lines);
+            rows += later.rows;
+        } else {
+            short_rows.ADD_ALL(later.numbered, lines);
+        }
+        numbered.ADD_ALL(later.numbered, lines);
+        cut.ADD_ALL(later.cut, lines);
+        lines += later.lines;
+    }
+};
+
+// One chunk of the table as the first pass found it, for the second.
+struct CHUNK {
+    std::uint64_t begin;
+    std::uint64_t end;
+    std::int64_t lines_before;
+    std::int64_t rows_before;  // data rows before the chunk
+    std::int64_t rows;         // data rows in it
 };
 
 std::string LINES_TEXT(std::int64_t count)
@@ -151,7 +226,13 @@ public:
     void RUN();
 
 private:
+    COUNT COUNT_IN_ONE();
+    COUNT COUNT_IN_CHUNKS(const WORK_SHARE& share);
     void WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch);
+    void WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols, std::int64_t stretch);
+    std::vector<WANTED_NUMBER> WANTED(std::int64_t first, std::int64_t last,
+                                      std::vector<std::pair<std::size_t, std::size_t>>& copies) const;
+    std::vector<char> LINE_BUFFERS(std::size_t lines, std::size_t stride) const;
     [[noreturn]] void INPUT_CHANGED();
 
     std::size_t memory_;
@@ -171,6 +252,8 @@ private:
     std::uint64_t header_size_ = 0;
     int pass_ = 0;
     int passes_ = 0;
+    std::uint64_t first_line_ = 0;
+    std::vector<CHUNK> chunks_;  // empty when the first pass ran on one thread
 };
 
 void CONVERSION::INPUT_CHANGED()
@@ -185,36 +268,17 @@ void CONVERSION::RUN()
     // Names and indicators come from the command line; from here on keys open the menu.
     const OPTION_MENU_KEYS keys;
 
-    std::string kept_line;
-    std::uint64_t kept_length = 0;
-    // Lines with numbers but fewer than the running maximum. When the maximum grows, every
-    // numbered line before joins them, the first numbered line first of all.
-    LINE_TALLY numbered;
-    LINE_TALLY short_rows;
-    LINE_TALLY cut;
-    std::int64_t line_number = 0;
+    const WORK_SHARE share = SHARE_WORK(input.SIZE());
+    // A pipe or device has no size and cannot be read in parts: it is read the one way.
+    const bool chunked = share.THREADS > 1 && input.SIZE() > 0;
+    first_line_ = chunked ? input.FIRST_LINE() : 0;
+
     passes_ = 2;
     progress_.START_PASS(++pass_, passes_, input.SIZE());
-    PASS(input, progress_, [&](std::string_view line) {
-        ++line_number;
-        if (input.LINE_CUT()) cut.ADD(line_number);
-        const std::int64_t count = COUNT_NUMBERS(line);
-        if (count == 0) return;
-        if (count > MAX_COLS) {
-            short_rows.count = numbered.count;
-            short_rows.first = numbered.first;
-            MAX_COLS = count;
-            ROW_COUNT = 1;
-            kept_line.assign(line.substr(0, kShownLine));
-            kept_length = input.LINE_LENGTH();
-        } else if (count == MAX_COLS) {
-            ++ROW_COUNT;
-        } else {
-            short_rows.ADD(line_number);
-        }
-        numbered.ADD(line_number);
-    });
+    COUNT count = chunked ? COUNT_IN_CHUNKS(share) : COUNT_IN_ONE();
     progress_.CLEAR();
+    MAX_COLS = count.max;
+    ROW_COUNT = count.rows;
 
     // A table without a single number would give a data file of zero lines that no reader takes.
     if (MAX_COLS == 0) {
@@ -234,8 +298,8 @@ void CONVERSION::RUN()
     // An input that cannot be read again (a pipe) fails here, before anything is written, as it
     // did when the rows were found in a pass of their own.
     input.REWIND();
-    REPORT_LEFT_OUT(short_rows, MAX_COLS, cut);
-    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, kept_line, kept_length);
+    REPORT_LEFT_OUT(count.short_rows, MAX_COLS, count.cut);
+    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, count.kept, count.kept_length);
     CONSOLE_OUT().flush();
 
     std::int64_t OUT_COLS = MAX_COLS;
@@ -246,6 +310,19 @@ void CONVERSION::RUN()
     output.APPEND(header);
     header_size_ = header.size();
 
+    // Each thread fills the lines for the rows of its chunk in a buffer of its own; only where
+    // those buffers fit in the memory at a sensible size are the lines written that way.
+    if (!chunks_.empty() && output.SEEKABLE()) {
+        const PLAN plan = PLAN_VALUES(true, OUT_COLS, ROW_COUNT, memory_ / share.THREADS);
+        const auto per_line = static_cast<std::size_t>(plan.stretch) * kValueSize + kLineBookkeeping;
+        if (plan.lines == OUT_COLS && (plan.stretch >= kMinStretch || plan.stretch >= ROW_COUNT) &&
+            per_line * static_cast<std::size_t>(OUT_COLS) <= memory_ / share.THREADS) {
+            WRITE_IN_CHUNKS(share, OUT_COLS, plan.stretch);
+            output.CLOSE();
+            input.CLOSE();
+            return;
+        }
+    }
     const PLAN plan = PLAN_PASSES(output.SEEKABLE(), OUT_COLS, ROW_COUNT, memory_);
     passes_ = 1 + static_cast<int>((OUT_COLS + plan.lines - 1) / plan.lines);
     for (std::int64_t first = 0; first < OUT_COLS; first += plan.lines)
@@ -254,22 +331,85 @@ void CONVERSION::RUN()
     input.CLOSE();
 }
 
-// One pass over the table for output lines first..last-1 (from 0).
-void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch)
+COUNT CONVERSION::COUNT_IN_ONE()
 {
-    const auto lines = static_cast<std::size_t>(last - first);
-    const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
+    COUNT count;
+    PASS(input, progress_, [&](std::string_view line) { count.LINE(line, input.LINE_CUT(), input.LINE_LENGTH()); });
+    return count;
+}
 
-    // Each table column is converted once per row, into the buffer of the first line that takes
-    // it; lines that repeat a column copy it from there.
+// The first pass on several threads: each chunk is counted on its own, and the counts are joined
+// in the order of the chunks, which gives what one count over the whole table gives.
+COUNT CONVERSION::COUNT_IN_CHUNKS(const WORK_SHARE& share)
+{
+    const std::uint64_t size = input.SIZE();
+    const auto count = static_cast<std::size_t>((size + share.CHUNK - 1) / share.CHUNK);
+    const std::size_t ahead = 2 * std::size_t{share.THREADS};
+    struct RESULT {
+        COUNT count;
+        int read_error = 0;
+        bool ctrl_z = false;
+    };
+    std::vector<RESULT> slots(ahead);
+    std::atomic<std::uint64_t> done{0};
+    COUNT total;
+    chunks_.clear();
+    std::vector<std::int64_t> maxima;
+    const auto begin = [&](std::size_t c) { return c * share.CHUNK; };
+    const auto end = [&](std::size_t c) { return std::min(size, (c + 1) * share.CHUNK); };
+
+    RUN_CHUNKS(
+        share.THREADS, count, ahead,
+        [&](std::size_t c, unsigned, const std::stop_token& stop) {
+            RESULT& mine = slots[c % ahead];
+            mine = RESULT{};
+            CHUNK_LINES lines(input.FILE(), begin(c), end(c), first_line_, kLongestLine);
+            std::string_view line;
+            while (lines.NEXT(line, stop)) {
+                const bool cut = lines.LENGTH() > kLongestLine;
+                mine.count.LINE(cut ? DROP_CUT_NUMBER(line) : line, cut, lines.LENGTH());
+            }
+            mine.read_error = lines.READ_ERROR();
+            mine.ctrl_z = lines.CTRL_Z();
+            done += end(c) - begin(c);
+        },
+        [&](std::size_t c) {
+            RESULT& chunk = slots[c % ahead];
+            if (chunk.read_error != 0)
+                RUN_ERROR(ERR_DISK_READ, in_name_ + " line " + std::to_string(total.lines + chunk.count.lines + 1));
+            chunks_.push_back({begin(c), end(c), total.lines, 0, chunk.count.rows});
+            maxima.push_back(chunk.count.max);
+            total.FOLLOW_WITH(chunk.count);
+            return !chunk.ctrl_z;
+        },
+        [&] {
+            OPTION_MENU();
+            progress_.TICK(done.load());
+        });
+    // Rows count only at the table's maximum, which is known once every chunk is in.
+    std::int64_t rows_before = 0;
+    for (std::size_t c = 0; c < chunks_.size(); ++c) {
+        if (maxima[c] != total.max) chunks_[c].rows = 0;
+        chunks_[c].rows_before = rows_before;
+        rows_before += chunks_[c].rows;
+    }
+    return total;
+}
+
+// The table columns that output lines first..last-1 (from 0) take, each converted once per row
+// into the buffer of the first line that takes it; lines that repeat a column copy it from there
+// (`copies`: to, from).
+std::vector<WANTED_NUMBER> CONVERSION::WANTED(std::int64_t first, std::int64_t last,
+                                              std::vector<std::pair<std::size_t, std::size_t>>& copies) const
+{
     std::vector<std::pair<std::int64_t, std::size_t>> by_column;
-    for (std::size_t j = 0; j < lines; ++j) {
+    for (std::size_t j = 0; j < static_cast<std::size_t>(last - first); ++j) {
         const std::int64_t k = first + static_cast<std::int64_t>(j);
         by_column.emplace_back(COL_MAP.empty() ? k + 1 : COL_MAP[static_cast<std::size_t>(k)], j);
     }
     std::sort(by_column.begin(), by_column.end());
     std::vector<WANTED_NUMBER> wanted;
-    std::vector<std::pair<std::size_t, std::size_t>> copies;  // (to, from)
+    copies.clear();
     for (const auto& [column, j] : by_column) {
         if (!wanted.empty() && wanted.back().COLUMN == column) {
             copies.emplace_back(j, wanted.back().SLOT);
@@ -277,12 +417,28 @@ void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t
             wanted.push_back({column, j});
         }
     }
+    return wanted;
+}
 
+// Buffers for `lines` output lines of `stride` bytes each, every value's line end in place.
+std::vector<char> CONVERSION::LINE_BUFFERS(std::size_t lines, std::size_t stride) const
+{
     std::vector<char> buffer(lines * stride);
     for (std::size_t at = REAL23_WIDTH; at < buffer.size(); at += kValueSize) {
         buffer[at] = '\r';
         buffer[at + 1] = '\n';
     }
+    return buffer;
+}
+
+// One pass over the table for output lines first..last-1 (from 0).
+void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch)
+{
+    const auto lines = static_cast<std::size_t>(last - first);
+    const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
+    std::vector<std::pair<std::size_t, std::size_t>> copies;
+    const std::vector<WANTED_NUMBER> wanted = WANTED(first, last, copies);
+    std::vector<char> buffer = LINE_BUFFERS(lines, stride);
 
     std::int64_t row = 0;   // data rows met in this pass
     std::int64_t held = 0;  // of them, in the buffers
@@ -314,6 +470,81 @@ void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t
     });
     flush();
     if (row != ROW_COUNT) INPUT_CHANGED();
+}
+
+// The second pass on several threads, all output lines at once: the rows of a chunk have their
+// places from the first pass's counts, so each thread writes its chunk's stretch of every line
+// without waiting for the others. Failures are reported in the order of the chunks.
+void CONVERSION::WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols, std::int64_t stretch)
+{
+    const auto lines = static_cast<std::size_t>(out_cols);
+    const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
+    std::vector<std::pair<std::size_t, std::size_t>> copies;
+    const std::vector<WANTED_NUMBER> wanted = WANTED(0, out_cols, copies);
+    std::vector<std::vector<char>> buffers(share.THREADS);
+    struct RESULT {
+        int read_error = 0;
+        int write_error = 0;
+        bool changed = false;
+        std::int64_t lines = 0;
+    };
+    std::vector<RESULT> results(chunks_.size());
+    std::atomic<std::uint64_t> done{0};
+
+    progress_.START_PASS(++pass_, passes_, input.SIZE());
+    RUN_CHUNKS(
+        share.THREADS, chunks_.size(), 2 * std::size_t{share.THREADS},
+        [&](std::size_t c, unsigned worker, const std::stop_token& stop) {
+            const CHUNK& chunk = chunks_[c];
+            RESULT& result = results[c];
+            std::vector<char>& buffer = buffers[worker];
+            if (buffer.empty()) buffer = LINE_BUFFERS(lines, stride);
+            std::int64_t row = 0;
+            std::int64_t held = 0;
+            const auto flush = [&] {
+                for (std::size_t j = 0; j < lines && held > 0 && result.write_error == 0; ++j) {
+                    const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
+                    const std::uint64_t index = j * static_cast<std::uint64_t>(ROW_COUNT) +
+                                                static_cast<std::uint64_t>(chunk.rows_before + row - held);
+                    result.write_error = output.TRY_WRITE_AT(bytes, header_size_ + index * kValueSize);
+                }
+                held = 0;
+                return result.write_error == 0;
+            };
+            CHUNK_LINES reader(input.FILE(), chunk.begin, chunk.end, first_line_, kLongestLine);
+            std::string_view line;
+            while (reader.NEXT(line, stop)) {
+                if (reader.LENGTH() > kLongestLine) line = DROP_CUT_NUMBER(line);
+                char* const values = buffer.data() + static_cast<std::size_t>(held) * kValueSize;
+                if (PARSE_ROW(line, wanted, values, stride) != MAX_COLS) continue;
+                if (row == chunk.rows) {
+                    result.changed = true;
+                    break;
+                }
+                for (const auto& [to, from] : copies)
+                    std::memcpy(values + to * stride, values + from * stride, REAL23_WIDTH);
+                ++row;
+                if (++held == stretch && !flush()) break;
+            }
+            result.read_error = reader.READ_ERROR();
+            result.lines = reader.LINES();
+            if (result.write_error == 0 && !result.changed) flush();
+            if (!stop.stop_requested() && result.read_error == 0 && result.write_error == 0 && row != chunk.rows)
+                result.changed = true;
+            done += chunk.end - chunk.begin;
+        },
+        [&](std::size_t c) {
+            const RESULT& result = results[c];
+            if (result.read_error != 0)
+                RUN_ERROR(ERR_DISK_READ, in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
+            if (result.changed) INPUT_CHANGED();
+            if (result.write_error != 0) output.WRITE_FAILED();
+            return true;
+        },
+        [&] {
+            OPTION_MENU();
+            progress_.TICK(done.load());
+        });
 }
 
 const char* const kUsage[] = {

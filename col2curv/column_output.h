@@ -28,6 +28,13 @@ public:
     void APPEND(std::string_view bytes);
     // Writes at an offset from the start of the file (SEEKABLE only).
     void WRITE_AT(std::string_view bytes, std::uint64_t offset);
+    // The same for a worker thread, which must not throw: the errno of a failure, else 0. Several
+    // threads may write their own places at once.
+    int TRY_WRITE_AT(std::string_view bytes, std::uint64_t offset) noexcept
+    {
+        return file_.FILE().write_all_at(bytes, offset);
+    }
+    [[noreturn]] void WRITE_FAILED() const { file_.WRITE_FAILED(); }
     // Closes the file and puts it in place, reporting any failure (a temporary file that was
     // deleted while it was written included: the data went nowhere).
     void CLOSE();

@@ -19,6 +19,19 @@ bool IS_NUMBER_CHAR(char c)
 
 }  // namespace
 
+std::string_view DROP_CUT_NUMBER(std::string_view line)
+{
+    while (!line.empty() && IS_NUMBER_CHAR(line.back())) line.remove_suffix(1);
+    return line;
+}
+
+std::uint64_t TABLE_INPUT::FIRST_LINE() const
+{
+    char start[3] = {};
+    int error = 0;
+    return file_.read_at(start, sizeof start, 0, error) == 3 && std::string_view(start, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+
 void TABLE_INPUT::OPEN(const std::string& name)
 {
     CLOSE();
@@ -110,7 +123,7 @@ void TABLE_INPUT::KEEP(const char* data, std::size_t size)
     }
     long_line_.append(data, room);
     line_cut_ = true;
-    while (!long_line_.empty() && IS_NUMBER_CHAR(long_line_.back())) long_line_.pop_back();
+    long_line_.resize(DROP_CUT_NUMBER(long_line_).size());
 }
 
 std::string_view TABLE_INPUT::READ_LINE()

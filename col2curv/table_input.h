@@ -16,6 +16,10 @@
 // throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
+// What is left of a line read only as far as kLongestLine: the number that the cut may have
+// split goes with the rest.
+std::string_view DROP_CUT_NUMBER(std::string_view line);
+
 class TABLE_INPUT {
 public:
     TABLE_INPUT() = default;
@@ -40,6 +44,10 @@ public:
     // pipe or device), for the progress line.
     std::uint64_t OFFSET() const { return block_start_ + pos_; }
     std::uint64_t SIZE() const { return size_; }
+    // The open file, for threads that read parts of it by offset.
+    const platform::File& FILE() const { return file_; }
+    // Where the first line starts: after a byte-order mark, if the file begins with one.
+    std::uint64_t FIRST_LINE() const;
 
     // "<name> line <n>" for the run-time error report, n being the line that a failed read was
     // after: the one past the last line returned.

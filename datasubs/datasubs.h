@@ -270,6 +270,15 @@ public:
     // "<name> line <n>", for messages and run-time error reports.
     std::string WHERE() const;
 
+    // For threads that read the rest of a regular file by offset: finishes the line last read
+    // and gives the file offset where the next line starts. False when that is not worth it or
+    // not possible: the rest is already in memory (a Ctrl-Z or the end was seen), or the file
+    // is no regular file.
+    bool NEXT_LINE_AT(std::uint64_t& offset);
+    const platform::File& FILE() const;
+    // The size of the pieces that an overlong line is read in (see READ_LINE).
+    static std::size_t LINE_PIECE();
+
 private:
     struct IMPL;
     std::unique_ptr<IMPL> impl_;
@@ -299,6 +308,17 @@ public:
     bool WRITE_REAL17_LINE(double value);
     // Throws std::invalid_argument for a value that is not finite.
     void WRITE_REAL23_LINE(double value);
+
+    // For threads that write parts of a regular file by offset: true when the output can take
+    // positioned writes (no device or pipe).
+    bool SEEKABLE() const;
+    // Leaves the next `bytes` bytes to positioned writes and gives the offset where they start;
+    // what is written afterwards goes behind them.
+    std::uint64_t RESERVE(std::uint64_t bytes);
+    // A positioned write into a reserved stretch, safe from several threads: the errno of a
+    // failure, else 0; report it with WRITE_FAILED.
+    int TRY_WRITE_AT(std::string_view bytes, std::uint64_t offset) noexcept;
+    [[noreturn]] void WRITE_FAILED() const;
 
 private:
     struct IMPL;

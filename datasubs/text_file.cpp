@@ -62,9 +62,11 @@ struct TEXT_INPUT::IMPL {
     bool line_cut = false;
     bool bom_checked = false;
     std::int64_t line = 0;
+    std::uint64_t buf_offset = 0;  // file offset of buf[0]
 
     void RESET() {
         pos = end = 0;
+        buf_offset = 0;
         at_eof = after_cr = skip_rest = token_cut = line_cut = bom_checked = false;
         line = 0;
     }
@@ -87,6 +89,7 @@ struct TEXT_INPUT::IMPL {
         if (pos > 0) {
             std::memmove(buf.data(), buf.data() + pos, end - pos);
             end -= pos;
+            buf_offset += pos;
             pos = 0;
         }
         if (at_eof || end == buf.size()) return;
@@ -250,6 +253,20 @@ std::int64_t TEXT_INPUT::LINE_NUMBER() const { return impl_->line; }
 
 std::string TEXT_INPUT::WHERE() const { return impl_->name + " line " + std::to_string(impl_->line); }
 
+bool TEXT_INPUT::NEXT_LINE_AT(std::uint64_t& offset) {
+    IMPL& f = *impl_;
+    if (!f.file.is_open() || !f.file.info().regular) return false;
+    if (!f.bom_checked) f.SKIP_BOM();
+    f.SETTLE();
+    if (f.at_eof) return false;
+    offset = f.buf_offset + f.pos;
+    return true;
+}
+
+const platform::File& TEXT_INPUT::FILE() const { return impl_->file; }
+
+std::size_t TEXT_INPUT::LINE_PIECE() { return INPUT_BLOCK; }
+
 // ---------------------------------------------------------------------------
 // TEXT_OUTPUT
 // ---------------------------------------------------------------------------
@@ -260,8 +277,13 @@ struct TEXT_OUTPUT::IMPL {
     std::size_t used = 0;
     std::uint64_t flushed = 0;  // bytes handed to the file so far
 
+    // A regular file takes positioned writes throughout, so that stretches left to other
+    // threads (RESERVE) can lie between the parts written here.
     void WRITE_ALL(const char* data, std::size_t size) {
-        if (out.FILE().write_all(std::string_view(data, size)) != 0) out.WRITE_FAILED();
+        const std::string_view bytes(data, size);
+        if ((out.IS_STREAM() ? out.FILE().write_all(bytes) : out.FILE().write_all_at(bytes, flushed)) != 0) {
+            out.WRITE_FAILED();
+        }
         flushed += size;
     }
 
@@ -304,6 +326,21 @@ void TEXT_OUTPUT::CHECK_SPACE(std::uint64_t more) {
 bool TEXT_OUTPUT::IS_OPEN() const { return impl_->out.IS_OPEN(); }
 
 const std::string& TEXT_OUTPUT::NAME() const { return impl_->out.NAME(); }
+
+bool TEXT_OUTPUT::SEEKABLE() const { return impl_->out.IS_OPEN() && !impl_->out.IS_STREAM(); }
+
+std::uint64_t TEXT_OUTPUT::RESERVE(std::uint64_t bytes) {
+    impl_->FLUSH();
+    const std::uint64_t at = impl_->flushed;
+    impl_->flushed += bytes;
+    return at;
+}
+
+int TEXT_OUTPUT::TRY_WRITE_AT(std::string_view bytes, std::uint64_t offset) noexcept {
+    return impl_->out.FILE().write_all_at(bytes, offset);
+}
+
+void TEXT_OUTPUT::WRITE_FAILED() const { impl_->out.WRITE_FAILED(); }
 
 void TEXT_OUTPUT::WRITE_LINE(std::string_view text) {
     IMPL& f = *impl_;

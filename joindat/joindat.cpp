@@ -7,9 +7,13 @@
 #include "joindat/joindat.h"
 
 #include "datasubs/datasubs.h"
-
+#include "datasubs/parallel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <stop_token>
+#include <vector>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -35,9 +39,17 @@ enum class KIND { LINEAR, SCATTER };
 
 // Stops on anything but a good number: the body has no room for guesses, and
 // a silent zero would be indistinguishable from a real one.
-[[noreturn]] void ENDS_EARLY(const TEXT_INPUT& in) {
-    WRITE_CONSOLE_LINE("The file " + in.NAME() + " ends at line " + std::to_string(in.LINE_NUMBER()) +
+[[noreturn]] void ENDS_EARLY(const std::string& name, std::int64_t line) {
+    WRITE_CONSOLE_LINE("The file " + name + " ends at line " + std::to_string(line) +
                        ", before all the values that its counts promise.  Program halted.");
+    HALT(1);
+}
+
+[[noreturn]] void ENDS_EARLY(const TEXT_INPUT& in) { ENDS_EARLY(in.NAME(), in.LINE_NUMBER()); }
+
+[[noreturn]] void NEEDS_WIDE_EXPONENT(const std::string& where) {
+    WRITE_CONSOLE_LINE("The value at " + where +
+                       " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
     HALT(1);
 }
 
@@ -55,11 +67,107 @@ double READ_VALUE(TEXT_INPUT& in) {
 }
 
 void COPY_VALUE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
-    if (!out.WRITE_REAL17_LINE(READ_VALUE(in))) {
-        WRITE_CONSOLE_LINE("The value at " + in.WHERE() +
-                           " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
-        HALT(1);
-    }
+    if (!out.WRITE_REAL17_LINE(READ_VALUE(in))) NEEDS_WIDE_EXPONENT(in.WHERE());
+}
+
+constexpr std::size_t VALUE_BYTES = REAL17_WIDTH + 2;
+// What the converted values of the chunks waiting to be written may take together.
+constexpr std::uint64_t CHUNK_MEMORY = std::uint64_t{24} << 20;
+
+// `needed` values of a linear body, read and converted on several threads. Every value is one
+// output line of 19 bytes, so a chunk's values go where the count of the values before it says;
+// the chunks are written and checked in their order, and the first failure in that order is
+// reported as the one-thread copy reports it. The values after the last one needed are never
+// looked at. False, with nothing read or written, when the copy is better left to one thread.
+bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
+    std::uint64_t start = 0;
+    if (needed <= 0 || !out.SEEKABLE() || !in.NEXT_LINE_AT(start)) return false;
+    const std::uint64_t size = in.FILE().info().size;
+    if (size <= start) return false;
+    const WORK_SHARE share = SHARE_WORK(size - start);
+    if (share.THREADS < 2) return false;
+    const std::size_t ahead = std::size_t{share.THREADS} + 2;
+    // A value takes at least two bytes of the input (a digit and its line end) and 19 of the
+    // output.
+    const std::uint64_t chunk_size = std::max<std::uint64_t>(1, std::min<std::uint64_t>(share.CHUNK, CHUNK_MEMORY / ahead / 10));
+    const auto count = static_cast<std::size_t>((size - start + chunk_size - 1) / chunk_size);
+    const std::size_t piece = TEXT_INPUT::LINE_PIECE();
+
+    enum class STOP { NONE, MALFORMED, WIDE_EXPONENT };
+    struct RESULT {
+        std::string values;  // 19 bytes each
+        std::int64_t lines = 0;
+        STOP stop = STOP::NONE;
+        std::int64_t stop_line = 0;  // within the chunk, from 1
+        bool ctrl_z = false;
+        int read_error = 0;
+    };
+    std::vector<RESULT> slots(ahead);
+    const std::uint64_t base = out.RESERVE(static_cast<std::uint64_t>(needed) * VALUE_BYTES);
+    std::int64_t written = 0;
+    std::int64_t lines_before = in.LINE_NUMBER();
+    const std::string& name = in.NAME();
+
+    RUN_CHUNKS(
+        share.THREADS, count, ahead,
+        [&](std::size_t c, unsigned, const std::stop_token& stop) {
+            RESULT& mine = slots[c % ahead];
+            mine.values.clear();
+            mine.stop = STOP::NONE;
+            const std::uint64_t begin = start + c * chunk_size;
+            CHUNK_LINES lines(in.FILE(), begin, std::min(size, begin + chunk_size), start, piece, true);
+            std::string_view line;
+            while (lines.NEXT(line, stop)) {
+                if (line.empty()) continue;  // a blank line holds no field
+                // The field's token as the one-thread reader finds it: an overlong line is read
+                // in pieces, and a token that reaches the end of its piece may have lost digits.
+                const std::uint64_t lead = lines.LEAD();
+                const auto room = static_cast<std::size_t>(piece - lead % piece);
+                std::size_t j = 0;
+                while (j < line.size() && j < room && static_cast<unsigned char>(line[j]) > ' ') ++j;
+                double value = 0.0;
+                if (j == room || !PARSE_REAL(line.substr(0, j), value)) {
+                    mine.stop = STOP::MALFORMED;
+                } else {
+                    const std::size_t at = mine.values.size();
+                    mine.values.resize(at + VALUE_BYTES);
+                    if (!FORMAT_REAL17(value, mine.values.data() + at)) {
+                        mine.values.resize(at);
+                        mine.stop = STOP::WIDE_EXPONENT;
+                    } else {
+                        mine.values[at + REAL17_WIDTH] = '\r';
+                        mine.values[at + REAL17_WIDTH + 1] = '\n';
+                    }
+                }
+                if (mine.stop != STOP::NONE) {
+                    mine.stop_line = lines.LINES();
+                    break;
+                }
+            }
+            mine.lines = lines.LINES();
+            mine.ctrl_z = lines.CTRL_Z();
+            mine.read_error = lines.READ_ERROR();
+        },
+        [&](std::size_t c) {
+            const RESULT& chunk = slots[c % ahead];
+            const auto have = static_cast<std::int64_t>(chunk.values.size() / VALUE_BYTES);
+            const std::int64_t take = std::min(have, needed - written);
+            const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * VALUE_BYTES);
+            if (out.TRY_WRITE_AT(bytes, base + static_cast<std::uint64_t>(written) * VALUE_BYTES) != 0) out.WRITE_FAILED();
+            written += take;
+            if (written == needed) return false;
+            if (chunk.stop == STOP::MALFORMED)
+                RUN_ERROR(ERR_MALFORMED_NUMBER, name + " line " + std::to_string(lines_before + chunk.stop_line));
+            if (chunk.stop == STOP::WIDE_EXPONENT)
+                NEEDS_WIDE_EXPONENT(name + " line " + std::to_string(lines_before + chunk.stop_line));
+            if (chunk.read_error != 0)
+                RUN_ERROR(ERR_DISK_READ, name + " line " + std::to_string(lines_before + chunk.lines));
+            lines_before += chunk.lines;
+            return !chunk.ctrl_z;
+        },
+        [] {});
+    if (written < needed) ENDS_EARLY(name, lines_before);
+    return true;
 }
 
 void COPY_TEXT_LINE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
@@ -102,6 +210,7 @@ void COPY_LINEAR(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t lines, std::int3
     // Lines without points hold nothing to copy (and are never padded):
     // walking two thousand million of them would only burn time.
     if (points == 0 && padding <= 0) return;
+    if (padding <= 0 && COPY_IN_CHUNKS(in, out, std::int64_t{lines} * points)) return;
     for (std::int32_t l = 0; l < lines; ++l) {
         for (std::int32_t p = 0; p < points; ++p) COPY_VALUE(in, out);
         WRITE_ZEROS(out, padding);

@@ -114,6 +114,20 @@ long File::read(char* buf, std::size_t size, int& error) {
     }
 }
 
+long File::read_at(char* buf, std::size_t size, std::uint64_t offset, int& error) const {
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buf, size, static_cast<off_t>(offset));
+        if (got >= 0) {
+            error = 0;
+            return static_cast<long>(got);
+        }
+        if (errno != EINTR) {
+            error = errno;
+            return -1;
+        }
+    }
+}
+
 int File::write_all(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd_, bytes.data(), bytes.size());

@@ -44,7 +44,11 @@ public:
     bool is_open() const { return fd_ >= 0; }
     // Bytes read into buf (0 at the end of the file), or -1 with `error` set.
     long read(char* buf, std::size_t size, int& error);
+    // The same from a given offset, leaving the file position alone; several threads may read
+    // one file this way at once.
+    long read_at(char* buf, std::size_t size, std::uint64_t offset, int& error) const;
     int write_all(std::string_view bytes);
+    // Safe from several threads at once, each writing its own part of the file.
     int write_all_at(std::string_view bytes, std::uint64_t offset);
     int rewind();
     // Closes now and says whether the last of the data reached the file.

@@ -212,6 +212,15 @@ std::string Describe(const std::string& table, const std::vector<std::string>& i
     return d + "\ntable:\n" + shown;
 }
 
+// The work shared as GRAF_THREADS says, for one scope.
+class ThreadsForced {
+public:
+    explicit ThreadsForced(const char* threads) { ::setenv("GRAF_THREADS", threads, 1); }
+    ~ThreadsForced() { ::unsetenv("GRAF_THREADS"); }
+    ThreadsForced(const ThreadsForced&) = delete;
+    ThreadsForced& operator=(const ThreadsForced&) = delete;
+};
+
 // Memory bounds from one value (every line written one value at a time, one pass per line) to
 // the real one (everything at once).
 constexpr std::size_t kMemories[] = {25, 3 * 25, 7 * 25, 300 * 25, COLUMN_MEMORY};
@@ -227,10 +236,15 @@ TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
         dir.write("in.dat", table);
         const Outcome want = Reference(table, dir.file("in.dat"), indicators);
         const std::string what = Describe(table, indicators);
-        for (const std::size_t memory : kMemories) {
-            for (const char* out : {"out.dat", "out.fifo"}) {
-                SCOPED_TRACE(std::string(out) + " memory " + std::to_string(memory));
-                ExpectSame(RunInProcess(dir, out, indicators, memory), want, what);
+        // Three threads cut even these small tables into chunks of a few bytes, so that lines,
+        // CR LF pairs and end marks fall on every seam.
+        for (const char* threads : {"1", "3"}) {
+            const ThreadsForced forced(threads);
+            for (const std::size_t memory : kMemories) {
+                for (const char* out : {"out.dat", "out.fifo"}) {
+                    SCOPED_TRACE(std::string(out) + " memory " + std::to_string(memory) + " threads " + threads);
+                    ExpectSame(RunInProcess(dir, out, indicators, memory), want, what);
+                }
             }
         }
         if (HasFailure()) return;

@@ -1,0 +1,276 @@
+#include "datasubs/parallel.h"
+
+#include "platform/cpus.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr char kCtrlZ = '\x1a';
+// Each worker reads this much at a time; with many workers the blocks alone must stay small.
+constexpr std::size_t kBlock = std::size_t{512} << 10;
+// The end of a chunk's last line usually lies a few bytes past the chunk: read little there.
+constexpr std::size_t kTail = std::size_t{16} << 10;
+// Below this much input the threads would cost more than they save.
+constexpr std::uint64_t kThreadedFrom = std::uint64_t{4} << 20;
+constexpr std::uint64_t kLargestChunk = std::uint64_t{4} << 20;
+constexpr std::uint64_t kSmallestChunk = std::uint64_t{256} << 10;
+// More threads would mostly add read blocks and buffers to the memory.
+constexpr unsigned kMostThreads = 32;
+
+bool IS_LINE_END(char c)
+{
+    return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
+           (c == '\r' || c == '\n' || c == kCtrlZ);
+}
+
+bool IS_LEAD_BLANK(char c) { return static_cast<unsigned char>(c) <= ' ' && !IS_LINE_END(c); }
+
+unsigned FORCED_THREADS()
+{
+    const char* text = std::getenv(THREADS_VARIABLE);
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (*end != '\0' || n < 1 || n > 256) return 0;
+    return static_cast<unsigned>(n);
+}
+
+}  // namespace
+
+WORK_SHARE SHARE_WORK(std::uint64_t bytes)
+{
+    WORK_SHARE share;
+    if (const unsigned forced = FORCED_THREADS(); forced > 0) {
+        share.THREADS = forced;
+        if (forced > 1) share.CHUNK = std::clamp<std::uint64_t>((bytes + 4 * forced - 1) / (4 * forced), 1, kLargestChunk);
+        return share;
+    }
+    if (bytes < kThreadedFrom) return share;
+    share.THREADS = std::min(platform::usable_cpus(), kMostThreads);
+    if (share.THREADS > 1) share.CHUNK = std::clamp<std::uint64_t>(bytes / (8 * share.THREADS), kSmallestChunk, kLargestChunk);
+    return share;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CHUNK_LINES
+// ---------------------------------------------------------------------------------------------
+
+CHUNK_LINES::CHUNK_LINES(const platform::File& file, std::uint64_t begin, std::uint64_t end,
+                         std::uint64_t first_line, std::size_t keep, bool skip_blanks)
+    : file_(file), end_(end), first_line_(first_line), keep_(keep), skip_blanks_(skip_blanks), pos_(begin)
+{
+}
+
+bool CHUNK_LINES::AVAILABLE(std::uint64_t at)
+{
+    if (at >= base_ && at < base_ + have_) return true;
+    if (error_ != 0) return false;
+    const std::size_t size = at < end_ ? static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, end_ - at)) : kTail;
+    if (block_.size() < size) block_.resize(std::max(size, std::min(kBlock, block_.size() * 2)));
+    int error = 0;
+    const long got = file_.read_at(block_.data(), size, at, error);
+    if (got < 0) {
+        error_ = error == 0 ? 5 : error;
+        have_ = 0;
+        return false;
+    }
+    base_ = at;
+    have_ = static_cast<std::size_t>(got);
+    read_ += have_;
+    return have_ > 0;
+}
+
+// A line starts at FIRST_LINE and after every line end. The byte before the chunk tells whether
+// a line starts right at its beginning.
+bool CHUNK_LINES::FIND_START()
+{
+    if (pos_ <= first_line_) {
+        pos_ = first_line_;
+        return pos_ < end_;
+    }
+    std::uint64_t at = pos_ - 1;
+    while (at < end_) {
+        if (!AVAILABLE(at)) return false;
+        const char* const data = block_.data() + (at - base_);
+        const std::size_t n = have_ - static_cast<std::size_t>(at - base_);
+        std::size_t i = 0;
+        while (i < n && !IS_LINE_END(data[i])) ++i;
+        at += i;
+        if (i == n) continue;
+        if (data[i] == kCtrlZ) {
+            ctrl_z_ = true;
+            return false;
+        }
+        pos_ = at + 1;
+        lf_may_follow_ = data[i] == '\r';
+        return true;
+    }
+    return false;
+}
+
+bool CHUNK_LINES::NEXT(std::string_view& line, const std::stop_token& stop)
+{
+    if (done_) return false;
+    if (!started_) {
+        started_ = true;
+        if (!FIND_START()) {
+            done_ = true;
+            return false;
+        }
+    }
+    if (lf_may_follow_) {
+        lf_may_follow_ = false;
+        if (AVAILABLE(pos_) && block_[static_cast<std::size_t>(pos_ - base_)] == '\n') ++pos_;
+    }
+    if (error_ != 0 || pos_ >= end_ || stop.stop_requested()) {
+        done_ = true;
+        return false;
+    }
+    length_ = lead_ = 0;
+    long_.clear();
+    bool spans = false;
+    bool leading = skip_blanks_;
+    std::uint64_t content = 0;
+    for (;;) {
+        if (!AVAILABLE(pos_)) {
+            done_ = true;
+            if (error_ != 0 || !spans) return false;  // a read error, or nothing left to start a line
+            line = long_;
+            length_ = lead_ + content;
+            ++lines_;
+            return true;
+        }
+        const char* const data = block_.data() + (pos_ - base_);
+        const std::size_t n = have_ - static_cast<std::size_t>(pos_ - base_);
+        std::size_t i = 0;
+        if (leading) {
+            while (i < n && IS_LEAD_BLANK(data[i])) ++i;
+            lead_ += i;
+            leading = i == n;
+        }
+        const std::size_t from = i;
+        // Most bytes of a text are above Ctrl-Z; only those at or below need a closer look.
+        while (i < n && (static_cast<unsigned char>(data[i]) > static_cast<unsigned char>(kCtrlZ) || !IS_LINE_END(data[i])))
+            ++i;
+        const std::size_t piece = i - from;
+        content += piece;
+        if (i < n) {
+            if (spans) {
+                long_.append(data + from, std::min(piece, keep_ - std::min(keep_, long_.size())));
+                line = long_;
+            } else {
+                line = std::string_view(data + from, std::min(piece, keep_));
+            }
+            length_ = lead_ + content;
+            pos_ += i + 1;
+            if (data[i] == kCtrlZ) {
+                ctrl_z_ = true;
+                done_ = true;
+            } else {
+                lf_may_follow_ = data[i] == '\r';
+            }
+            ++lines_;
+            return true;
+        }
+        long_.append(data + from, std::min(piece, keep_ - std::min(keep_, long_.size())));
+        spans = true;
+        pos_ += n;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// RUN_CHUNKS
+// ---------------------------------------------------------------------------------------------
+
+void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
+                const std::function<void(std::size_t, unsigned, const std::stop_token&)>& work,
+                const std::function<bool(std::size_t)>& take, const std::function<void()>& idle)
+{
+    std::mutex mutex;
+    std::condition_variable to_workers;
+    std::condition_variable to_taker;
+    std::size_t next_work = 0;
+    std::size_t next_take = 0;
+    bool over = false;
+    std::vector<char> finished(count, 0);
+    std::vector<std::exception_ptr> failures(count);
+    ahead = std::max<std::size_t>(ahead, 1);
+
+    const auto worker = [&](const std::stop_token& stop, unsigned index) {
+        for (;;) {
+            std::size_t chunk = 0;
+            {
+                std::unique_lock lock(mutex);
+                to_workers.wait(lock, [&] { return over || next_work >= count || next_work < next_take + ahead; });
+                if (over || next_work >= count) return;
+                chunk = next_work++;
+            }
+            try {
+                work(chunk, index, stop);
+            } catch (...) {
+                failures[chunk] = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(mutex);
+                finished[chunk] = 1;
+            }
+            to_taker.notify_one();
+        }
+    };
+
+    // A key pressed before the work began is answered before any of it is done, as the
+    // one-thread run answers it before its first line.
+    idle();
+    std::vector<std::jthread> pool;
+    // Whatever way this function is left, the workers are told first and then joined (the
+    // pool goes after this guard), so that none outlives the buffers it writes to.
+    struct STOP_ALL {
+        std::mutex& mutex;
+        bool& over;
+        std::condition_variable& to_workers;
+        std::vector<std::jthread>& pool;
+        ~STOP_ALL()
+        {
+            {
+                const std::lock_guard lock(mutex);
+                over = true;
+            }
+            for (auto& thread : pool) thread.request_stop();
+            to_workers.notify_all();
+            for (auto& thread : pool) thread.join();
+        }
+    } stop_all{mutex, over, to_workers, pool};
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+
+    auto last_idle = std::chrono::steady_clock::now();
+    while (next_take < count) {
+        bool ready = false;
+        {
+            std::unique_lock lock(mutex);
+            ready = to_taker.wait_for(lock, std::chrono::milliseconds(5), [&] { return finished[next_take] != 0; });
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!ready || now - last_idle >= std::chrono::milliseconds(5)) {
+            idle();
+            last_idle = now;
+        }
+        if (!ready) continue;
+        if (failures[next_take]) std::rethrow_exception(failures[next_take]);
+        const bool more = take(next_take);
+        {
+            const std::lock_guard lock(mutex);
+            ++next_take;
+            if (!more) over = true;
+        }
+        to_workers.notify_all();
+        if (!more) break;
+    }
+}

@@ -1,0 +1,95 @@
+// Work on a large input shared among threads: the input cut into chunks at line ends, each chunk
+// read by one thread with positioned reads, the chunks' results taken up in file order.
+//
+// Every value of an output is a fixed-width line, so where a chunk's values go follows from the
+// counts of the chunks before it; the programs decide that when they take a chunk's result up,
+// in order, on the thread that started the work. Messages, their order and the failure that
+// stops a run are therefore those of the one-thread run: the first chunk in file order that
+// failed is reported, and chunks after a stop are never looked at.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+// How the work of one input is shared: THREADS workers (1: the one-thread way, no chunks),
+// chunks of CHUNK bytes.
+struct WORK_SHARE {
+    unsigned THREADS = 1;
+    std::uint64_t CHUNK = 0;
+};
+
+// The environment variable that sets the number of threads (a whole number from 1 to 256);
+// otherwise every usable processor takes part in a large input.
+inline constexpr const char* THREADS_VARIABLE = "GRAF_THREADS";
+
+// The share for `bytes` of input. Without the variable: one thread below a few megabytes (the
+// threads would cost more than they save) and one per usable processor above. With it: that
+// many threads whatever the size, the chunks made small enough that even a small input is cut
+// into several per thread, so that tests of small files reach every seam.
+WORK_SHARE SHARE_WORK(std::uint64_t bytes);
+
+// The lines of one chunk of a file: those that start at or after BEGIN and before END. A line
+// ends at CR, CR LF or LF; a Ctrl-Z ends the file, also in the middle of a line; the first line
+// of the text starts at FIRST_LINE (after a byte-order mark or a header), and lines before it
+// are never returned. A line that starts in the chunk is read to its end, wherever that is.
+class CHUNK_LINES {
+public:
+    // KEEP: how much of a line is handed out; longer lines are cut to that (LENGTH has all).
+    // SKIP_BLANKS: leading characters up to the blank are left out of the line (LEAD has how
+    // many), so that KEEP bounds what follows them.
+    CHUNK_LINES(const platform::File& file, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
+                std::size_t keep, bool skip_blanks = false);
+
+    // The next line of the chunk without its line end; the view stays valid until the next
+    // call. False at the end of the chunk, at a Ctrl-Z, at the end of the file, after a read
+    // error or once STOP was requested.
+    bool NEXT(std::string_view& line, const std::stop_token& stop);
+    std::uint64_t LENGTH() const { return length_; }
+    std::uint64_t LEAD() const { return lead_; }
+
+    std::int64_t LINES() const { return lines_; }  // lines returned so far
+    bool CTRL_Z() const { return ctrl_z_; }         // the file ended with a Ctrl-Z in this chunk
+    int READ_ERROR() const { return error_; }       // errno of a failed read, 0 if none
+    std::uint64_t BYTES_READ() const { return read_; }
+
+private:
+    bool AVAILABLE(std::uint64_t at);  // loads the block holding `at`; false at the end
+    bool FIND_START();
+
+    const platform::File& file_;
+    std::uint64_t end_;
+    std::uint64_t first_line_;
+    std::size_t keep_;
+    bool skip_blanks_;
+    std::string block_;
+    std::uint64_t base_ = 0;  // file offset of block_[0]
+    std::size_t have_ = 0;    // bytes of block_ that hold the file
+    std::uint64_t pos_;
+    bool started_ = false;
+    bool done_ = false;
+    bool lf_may_follow_ = false;
+    std::string long_;  // a line that runs over the end of the block
+    std::uint64_t length_ = 0;
+    std::uint64_t lead_ = 0;
+    std::int64_t lines_ = 0;
+    bool ctrl_z_ = false;
+    int error_ = 0;
+    std::uint64_t read_ = 0;
+};
+
+// Runs WORK(chunk, worker, stop) for chunks 0 .. COUNT-1 on THREADS threads (worker is 0 ..
+// THREADS-1, for per-thread buffers), handing chunks out in order and never more than AHEAD
+// past the oldest chunk not yet taken up. On the calling thread it takes up every finished
+// chunk in order with TAKE(chunk), which returns false when no later chunk is wanted, and calls
+// IDLE() every few milliseconds while it waits (the option menu, the progress line). An
+// exception from WORK is thrown here when its chunk's turn comes; one from TAKE or IDLE stops
+// every thread before it leaves. WORK must return soon once STOP is requested.
+void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
+                const std::function<void(std::size_t, unsigned, const std::stop_token&)>& work,
+                const std::function<bool(std::size_t)>& take, const std::function<void()>& idle);
