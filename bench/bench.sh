@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Times joindat and col2curv on generated inputs beside baselines doing the same jobs, in one
-# run, and prints the medians and ratios:
-#   mawk, gawk   joindat: reformat every value with printf; col2curv: one pass, the rows held in
-#                awk arrays, then every column written
-#   plain        bench/baselines.cpp: from_chars and to_chars with a precision, whole files in
-#                memory
-# and first, bench/forms.cpp: the written forms and the parser against the library calls alone.
-# CPU time (user + system) is what is compared: other work on a shared machine stretches the
-# wall clock. Peak memory is the largest resident size of any run.
+# Times joindat and col2curv on generated inputs beside a plain C++ loop doing the same jobs, in
+# one run, and prints one table:
+#   tool         the build under test, with as many threads as it takes by itself
+#   1 thread     the same with GRAF_THREADS=1
+#   baseline     the programs in BASELINE_DIR (another build, e.g. main before a change), if set
+#   plain loop   bench/baselines.cpp: from_chars and to_chars with a precision, whole files in
+#                memory, one thread
+# Wall-clock seconds are compared, since threads shorten the wall clock and not the CPU time;
+# the runs of all variants take turns, so that other work on the machine spreads over them
+# alike, and each figure is the median of RUNS runs. Peak memory is the largest resident size
+# of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
+# First come the Google Benchmark figures of the scanner, the readers and the written forms
+# (bench/micro.cpp), when the library is installed, and bench/forms.cpp.
 #
 #   bench/bench.sh BUILD_DIR [MEGABYTES] [RUNS] [COLUMN COUNTS...]
-#   e.g. bench/bench.sh build 100 3 5 20 80
+#   e.g. BASELINE_DIR=/tmp/main-build bench/bench.sh build 100 3 5 20 80
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,12 +24,15 @@ runs=${3:-3}
 shift $(($# < 3 ? $# : 3))
 column_counts=("$@")
 [ ${#column_counts[@]} -gt 0 ] || column_counts=(5 20 80)
+baseline=${BASELINE_DIR:-}
 for tool in joindat col2curv; do
     [ -x "$build/$tool" ] || { echo "no $tool in $build" >&2; exit 1; }
+    [ -z "$baseline" ] || [ -x "$baseline/$tool" ] || { echo "no $tool in $baseline" >&2; exit 1; }
 done
-for tool in mawk gawk /usr/bin/time; do
+for tool in mawk /usr/bin/time bc; do
     command -v "$tool" > /dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
+[ "${AWK:-0}" = 0 ] || command -v gawk > /dev/null || { echo "gawk is needed for AWK=1" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/grafbench.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -33,55 +40,89 @@ g++ -std=c++20 -O2 "$here/baselines.cpp" -o "$work/baselines"
 datasubs_lib=$(find "$build" -name libdatasubs.a -print -quit)
 platform_lib=$(find "$build" -name libplatform.a -print -quit)
 g++ -std=c++20 -O2 -I"$here/.." "$here/forms.cpp" "$datasubs_lib" "$platform_lib" -o "$work/forms"
-
-# run NAME OUTPUT COMMAND...: median CPU and wall seconds of $runs runs, and the peak memory.
-declare -A cpu wall peak
-run() {
-    local name=$1 output=$2
-    shift 2
-    local cpus=() walls=() most=0
-    for ((i = 0; i < runs; i++)); do
-        /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" > "$output" || { echo "$name failed" >&2; exit 1; }
-        read -r w u s kb < "$work/time"
-        cpus+=("$(echo "$u + $s" | bc -l)")
-        walls+=("$w")
-        [ "$kb" -gt "$most" ] && most=$kb
-    done
-    cpu[$name]=$(printf '%s\n' "${cpus[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")
-    wall[$name]=$(printf '%s\n' "${walls[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")
-    peak[$name]=$most
-}
-
-row() {  # name values reference
-    local name=$1 values=$2 reference=$3
-    printf '| %-34s | %8.2f | %8.2f | %8.1f | %9.1f | %8.2f |\n' "$name" "${cpu[$name]}" "${wall[$name]}" \
-        "$(echo "${peak[$name]} / 1024" | bc -l)" "$(echo "${cpu[$name]} * 1000000000 / $values" | bc -l)" \
-        "$(echo "${cpu[$name]} / ${cpu[$reference]}" | bc -l)"
-}
-header() {
+if [ -e /usr/include/benchmark/benchmark.h ]; then
+    g++ -std=c++20 -O2 -I"$here/.." "$here/micro.cpp" "$datasubs_lib" "$platform_lib" -lbenchmark -lpthread \
+        -o "$work/micro"
+    echo "The scanner, the readers and the written forms (Google Benchmark):"
+    "$work/micro" --benchmark_min_time=0.2 2>/dev/null
     echo
-    echo "$1"
-    echo "| job                                |  cpu s   |  wall s  | peak MB  | ns/value  | x tool   |"
-    echo "|------------------------------------|----------|----------|----------|-----------|----------|"
-}
-
+fi
 echo "The conversions alone, in memory (best of five rounds over two million values):"
 "$work/forms"
 echo
-echo "median of $runs runs; 'x tool': the job's CPU time over the tool's, higher is better for the tool"
+
+threads=$(nproc)
+# Variant NAME, then its command. All variants of a job run once per round, for RUNS rounds.
+names=()
+commands=()
+variant() {
+    names+=("$1")
+    shift
+    commands+=("$(printf '%q ' "$@")")
+}
+declare -A walls cpus peak
+measure() {  # runs every variant RUNS times, taking turns
+    local i v
+    for ((i = 0; i < runs; i++)); do
+        for v in "${!names[@]}"; do
+            local name=${names[$v]}
+            eval "/usr/bin/time -f '%e %U %S %M' -o '$work/time' ${commands[$v]}" > /dev/null ||
+                { echo "$name failed" >&2; exit 1; }
+            read -r w u s kb < "$work/time"
+            walls[$name]+="$w "
+            cpus[$name]+="$(echo "$u + $s" | bc -l) "
+            [ "${peak[$name]:-0}" -gt "$kb" ] || peak[$name]=$kb
+        done
+    done
+}
+median() { tr ' ' '\n' <<< "$1" | grep . | sort -g | sed -n "$(((runs + 1) / 2))p"; }
+
+printf '%s\n' "median of $runs runs, wall-clock seconds; $threads processors; MB/s of input; x loop: the wall time over the plain loop's"
+echo
+echo "| job | variant | threads | wall s | cpu s | MB/s | peak MB | x loop |"
+echo "|---|---|---|---|---|---|---|---|"
+report() {  # job-label input-bytes
+    local label=$1 bytes=$2 v loop
+    loop=$(median "${walls[plain loop]}")
+    local tool1="" toolN=""
+    for v in "${!names[@]}"; do
+        local name=${names[$v]} w c t
+        w=$(median "${walls[$name]}")
+        c=$(median "${cpus[$name]}")
+        case $name in
+        tool) t=$threads; toolN=$w ;;
+        "1 thread") t=1; tool1=$w ;;
+        *) t=1 ;;
+        esac
+        printf '| %s | %s | %s | %.2f | %.2f | %.0f | %.1f | %.2f |\n' "$label" "$name" "$t" "$w" "$c" \
+            "$(echo "$bytes / 1000000 / $w" | bc -l)" "$(echo "${peak[$name]} / 1024" | bc -l)" \
+            "$(echo "$w / $loop" | bc -l)"
+    done
+    printf '| %s | speed-up 1 -> %s threads | | %.2f | | | | |\n' "$label" "$threads" "$(echo "$tool1 / $toolN" | bc -l)"
+    names=()
+    commands=()
+    walls=()
+    cpus=()
+    peak=()
+}
 
 # --- joindat ---------------------------------------------------------------------------------
 "$here/generate.sh" linear "$megabytes" 1 "$work/a.dat"
 "$here/generate.sh" linear "$megabytes" 2 "$work/b.dat"
 values=$(($(sed -n 2p "$work/a.dat" | tr -d '\r') * 8))
+bytes=$(($(stat -c %s "$work/a.dat") + $(stat -c %s "$work/b.dat")))
 cat "$work/a.dat" "$work/b.dat" > /dev/null
-run joindat "$work/joined.dat" "$build/joindat" "$work/a.dat" "$work/b.dat" "$work/c.dat"
-run "joindat: mawk printf" /dev/null mawk '{ if (FNR > 2) printf "% .10E\r\n", $1 }' "$work/a.dat" "$work/b.dat"
-run "joindat: gawk printf" /dev/null gawk '{ if (FNR > 2) printf "% .10E\r\n", $1 }' "$work/a.dat" "$work/b.dat"
-run "joindat: plain loop" /dev/null "$work/baselines" linear "$work/a.dat" "$work/b.dat"
-header "joindat: two linear files of $megabytes MB, $values values"
-for name in joindat "joindat: mawk printf" "joindat: gawk printf" "joindat: plain loop"; do row "$name" "$values" joindat; done
-rm -f "$work/a.dat" "$work/b.dat" "$work/c.dat" "$work/joined.dat"
+variant tool "$build/joindat" "$work/a.dat" "$work/b.dat" "$work/c.dat"
+variant "1 thread" env GRAF_THREADS=1 "$build/joindat" "$work/a.dat" "$work/b.dat" "$work/c1.dat"
+[ -z "$baseline" ] || variant baseline "$baseline/joindat" "$work/a.dat" "$work/b.dat" "$work/cb.dat"
+variant "plain loop" "$work/baselines" linear "$work/a.dat" "$work/b.dat"
+if [ "${AWK:-0}" != 0 ]; then
+    variant "mawk printf" mawk '{ if (FNR > 2) printf "% .10E\r\n", $1 }' "$work/a.dat" "$work/b.dat"
+fi
+measure
+cmp -s "$work/c.dat" "$work/c1.dat" || { echo "joindat: the threads' output differs from one thread's" >&2; exit 1; }
+report "joindat, $values values" "$bytes"
+rm -f "$work"/[abc]*.dat
 
 # --- col2curv --------------------------------------------------------------------------------
 cat > "$work/onepass.awk" <<'AWK'
@@ -106,18 +147,15 @@ for columns in "${column_counts[@]}"; do
     "$here/generate.sh" table "$megabytes" "$columns" "$work/table.txt"
     rows=$(wc -l < "$work/table.txt")
     values=$((rows * columns))
+    bytes=$(stat -c %s "$work/table.txt")
     cat "$work/table.txt" > /dev/null
-    c="col2curv $columns columns"
-    run "$c" /dev/null "$build/col2curv" "$work/table.txt" "$work/col2curv.dat"
-    run "$c: gawk arrays" "$work/gawk.dat" gawk -f "$work/onepass.awk" "$work/table.txt"
-    run "$c: mawk arrays" /dev/null mawk -f "$work/onepass.awk" "$work/table.txt"
-    run "$c: plain loop" /dev/null "$work/baselines" table "$work/table.txt"
-    header "col2curv: a table of $megabytes MB, $columns columns, $rows rows, $values values"
-    for name in "$c" "$c: gawk arrays" "$c: mawk arrays" "$c: plain loop"; do row "$name" "$values" "$c"; done
-    if cmp -s "$work/col2curv.dat" "$work/gawk.dat"; then
-        echo "(col2curv's output and gawk's are identical)"
-    else
-        echo "(col2curv's output and gawk's differ in $(cmp -l "$work/col2curv.dat" "$work/gawk.dat" | wc -l) bytes)"
-    fi
-    rm -f "$work/table.txt" "$work/col2curv.dat" "$work/gawk.dat"
+    variant tool "$build/col2curv" "$work/table.txt" "$work/out.dat"
+    variant "1 thread" env GRAF_THREADS=1 "$build/col2curv" "$work/table.txt" "$work/out1.dat"
+    [ -z "$baseline" ] || variant baseline "$baseline/col2curv" "$work/table.txt" "$work/outb.dat"
+    variant "plain loop" "$work/baselines" table "$work/table.txt"
+    [ "${AWK:-0}" = 0 ] || variant "gawk arrays" gawk -f "$work/onepass.awk" "$work/table.txt"
+    measure
+    cmp -s "$work/out.dat" "$work/out1.dat" || { echo "col2curv: the threads' output differs from one thread's" >&2; exit 1; }
+    report "col2curv $columns columns, $values values" "$bytes"
+    rm -f "$work/table.txt" "$work"/out*.dat
 done

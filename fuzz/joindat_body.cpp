@@ -6,6 +6,7 @@
 // its kind, with exactly the values its counts promise, or with a stop and no
 // output left behind; it stops only in the documented ways, and writes no
 // more than its inputs can back.
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -67,22 +68,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cut != std::string_view::npos) fuzz::WRITE_FILE(in2, bytes.substr(cut + kSeparator.size()));
     SET_PARAMS({in1, cut == std::string_view::npos ? in1 : in2, out});
 
-    bool finished = false;
-    try {
-        JOINDAT();
-        finished = true;
-    } catch (const RUNTIME_ERROR& e) {
-        // 101: counts that promise more than the disk holds are refused before the body.
-        fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER || e.CODE() == ERR_DISK_WRITE,
-                    "run-time error other than 106 and 101", e.REPORT());
-    } catch (const PROGRAM_HALT& h) {
-        fuzz::CHECK(h.EXIT_CODE() == 1, "a stop with an exit code other than 1", console_out.str());
-    }
+    // The run on one thread, then on three with chunks of a few bytes: the same stop, the same
+    // console text and the same output.
+    struct OUTCOME {
+        bool finished = false;
+        int code = 0;
+        std::string console;
+        std::string output;
+    };
+    const auto run = [&](const char* threads) {
+        ::setenv("GRAF_THREADS", threads, 1);
+        console_out.str({});
+        OUTCOME o;
+        try {
+            JOINDAT();
+            o.finished = true;
+        } catch (const RUNTIME_ERROR& e) {
+            fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER, "run-time error other than 106", e.REPORT());
+            o.code = e.CODE();
+            console_out << e.REPORT();
+        } catch (const PROGRAM_HALT& h) {
+            fuzz::CHECK(h.EXIT_CODE() == 1, "a stop with an exit code other than 1", console_out.str());
+            o.code = h.EXIT_CODE();
+        }
+        o.console = console_out.str();
+        o.output = o.finished ? fuzz::READ_FILE(out) : "";
+        ::unsetenv("GRAF_THREADS");
+        return o;
+    };
+    const OUTCOME one = run("1");
+    const OUTCOME three = run("3");
+    fuzz::CHECK(three.finished == one.finished && three.code == one.code, "three threads stop otherwise", three.console);
+    fuzz::CHECK(three.console == one.console, "three threads say otherwise", three.console);
+    fuzz::CHECK(three.output == one.output, "three threads write otherwise", one.console);
+    const bool finished = one.finished;
     if (!finished) {
-        fuzz::CHECK(!fuzz::EXISTS(out), "a failed run left its output", console_out.str());
+        fuzz::CHECK(!fuzz::EXISTS(out), "a failed run left its output", one.console);
         return 0;
     }
-    const std::string written = fuzz::READ_FILE(out);
+    const std::string& written = one.output;
     // Zeros are written only for lines and points that the inputs hold, so
     // the output stays within a product of the input sizes.
     fuzz::CHECK(written.size() <= 64 + 19 * (size + 1) * (size + 1), "output out of proportion to the inputs");
@@ -91,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reads_back = READS_BACK(out);
     } catch (const PROGRAM_HALT&) {
     }
-    fuzz::CHECK(reads_back, "the output does not read back as a plot file", console_out.str());
+    fuzz::CHECK(reads_back, "the output does not read back as a plot file", one.console);
     ::unlink(out.c_str());
     return 0;
 }
