@@ -88,18 +88,14 @@ void RUN_SHELL(MENU_STATE& menu)
     if (run.start_error != platform::start_error::None) menu.out.SAY(SHELL_FAILURE(run.start_error));
 }
 
-// The next key as one upper-cased code; an extended key (0 and its scan code) is one key that
-// chooses nothing, so that arrows and function keys, whose scan codes look like letters (Up is
-// 'H', F10 is 'D'), never halt the program or start a shell. 0 at the end of the input.
+// The next key as one upper-cased code; an extended key chooses nothing (-1), so that arrows and
+// function keys never halt the program or start a shell. 0 at the end of the input.
 int READ_MENU_KEY(platform::Keyboard& keyboard)
 {
-    const int key = keyboard.read_key();
+    const platform::Key key = keyboard.read_key();
     if (keyboard.at_end()) return 0;
-    if (key == 0) {
-        keyboard.read_key();
-        return -1;
-    }
-    return std::toupper(static_cast<unsigned char>(key));
+    if (key.is_extended()) return -1;
+    return std::toupper(static_cast<unsigned char>(key.code));
 }
 
 }  // namespace

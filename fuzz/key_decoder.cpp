@@ -2,8 +2,8 @@
 //
 // Each input byte pair is (byte, timing): the timing byte gives the gap since
 // the previous byte and whether the reader's timeout check runs before it.
-// Checked: every key code is 0..255; every 0 is followed by a scan code
-// (1..255), also after the end-of-input flush; the pending bytes never outlive
+// Checked: every key is a character 1..255 or an extended key with a scan code
+// 1..255, also after the end-of-input flush; the pending bytes never outlive
 // their deadline once the timeout has looked at them; and however the bytes
 // come, the decoder never holds more than one sequence's worth of them.
 #include <deque>
@@ -24,20 +24,15 @@ constexpr int kMaxPendingFeeds = 16;
 constexpr milliseconds kGaps[] = {milliseconds(0),  milliseconds(1),  milliseconds(10),  milliseconds(49),
                                   milliseconds(50), milliseconds(51), milliseconds(200), milliseconds(100000)};
 
-// Checks the keys from checked on; a 0 must already have its scan code behind
-// it, since a reader may take the 0 at once and then wait for the next code.
-void CHECK_KEYS(const std::deque<int>& keys, std::size_t& checked, const std::string& input) {
-    while (checked < keys.size()) {
-        const int key = keys[checked];
-        fuzz::CHECK(key >= 0 && key <= 255, "key code out of range", input);
-        if (key != 0) {
-            ++checked;
-            continue;
-        }
-        fuzz::CHECK(checked + 1 < keys.size(), "a 0 without its scan code", input);
-        const int scan = keys[checked + 1];
-        fuzz::CHECK(scan >= 1 && scan <= 255, "a 0 followed by no scan code", input);
-        checked += 2;
+// Checks the keys from checked on: characters 1..255, extended keys with a scan code 1..255.
+void CHECK_KEYS(const std::deque<platform::Key>& keys, std::size_t& checked, const std::string& input) {
+    for (; checked < keys.size(); ++checked) {
+        const platform::Key key = keys[checked];
+        fuzz::CHECK(key.code >= 0 && key.code <= 255, "key code out of range", input);
+        if (key.is_extended())
+            fuzz::CHECK(key.scan >= 1 && key.scan <= 255, "an extended key without a scan code", input);
+        else
+            fuzz::CHECK(key.scan == 0, "a character with a scan code", input);
     }
 }
 
@@ -46,7 +41,7 @@ void CHECK_KEYS(const std::deque<int>& keys, std::size_t& checked, const std::st
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     KeyDecoder decoder;
-    std::deque<int> keys;
+    std::deque<platform::Key> keys;
     KeyDecoder::Clock::time_point now{};
     int pending_feeds = 0;
     std::size_t checked = 0;

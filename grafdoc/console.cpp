@@ -6,10 +6,10 @@ namespace {
 Console* g_console = nullptr;
 }
 
-int ScriptedKeys::read_key(const std::function<void()>& idle) {
+platform::Key ScriptedKeys::read_key(const std::function<void()>& idle) {
     if (keys_.empty()) throw OutOfKeys{};
     if (idle) idle();
-    const int k = keys_.front();
+    const platform::Key k = keys_.front();
     keys_.pop_front();
     return k;
 }
@@ -46,7 +46,7 @@ void Console::record_break() {
     }
 }
 
-int Console::read_key() {
+platform::Key Console::read_key() {
     return keys_.read_key([this] {
         if (present) present(screen);
     });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace grafdoc {
@@ -16,8 +17,8 @@ namespace grafdoc {
 class KeySource {
 public:
     virtual ~KeySource() = default;
-    // Waits for a key; an extended key gives 0 and then its scan code. `idle` runs before waiting.
-    virtual int read_key(const std::function<void()>& idle) = 0;
+    // Waits for a key; `idle` runs before waiting.
+    virtual platform::Key read_key(const std::function<void()>& idle) = 0;
     virtual bool key_waiting() = 0;
     // A source that is not a keyboard (a pipe or file on standard input) answers line reads
     // with whole lines instead of keys; nullopt means "edit it from keys".
@@ -27,19 +28,27 @@ public:
 // Keys given in advance, for tests. Running out of keys is a test failure, not a hang.
 class ScriptedKeys : public KeySource {
 public:
-    ScriptedKeys() = default;
-    explicit ScriptedKeys(std::deque<int> keys) : keys_(std::move(keys)) {}
-    void push(int code) { keys_.push_back(code); }
-    void push_text(std::string_view text) {
-        for (unsigned char c : text) keys_.push_back(c);
+    // Key tables may write an extended key as its DOS codes, 0 and then the scan code.
+    void push(int code) {
+        if (awaiting_scan_) {
+            keys_.back().scan = code;
+            awaiting_scan_ = false;
+            return;
+        }
+        keys_.push_back(platform::Key{code, 0});
+        awaiting_scan_ = code == 0;
     }
-    void push_extended(int scan) { keys_.push_back(0); keys_.push_back(scan); }
-    int read_key(const std::function<void()>& idle) override;
+    void push_text(std::string_view text) {
+        for (unsigned char c : text) push(c);
+    }
+    void push_extended(int scan) { keys_.push_back(platform::Key::extended(scan)); }
+    platform::Key read_key(const std::function<void()>& idle) override;
     bool key_waiting() override { return !keys_.empty(); }
     std::size_t remaining() const { return keys_.size(); }
 
 private:
-    std::deque<int> keys_;
+    std::deque<platform::Key> keys_;
+    bool awaiting_scan_ = false;
 };
 
 struct OutOfKeys {};
@@ -79,8 +88,11 @@ public:
         if (transcript_) line_ += text;
     }
 
-    int read_key();
+    platform::Key read_key();
     bool key_waiting() { return keys_.key_waiting(); }
+
+    // The scan code of an extended key that READKEY has given as 0 and gives next.
+    std::optional<int> pending_scan;
 
 private:
     KeySource& keys_;

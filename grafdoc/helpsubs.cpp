@@ -13,7 +13,7 @@ char ESC = 27;
 namespace {
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr int kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kInsert = 82, kDelete = 83;
+namespace scan = platform::scan;
 
 char upcase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -43,11 +43,11 @@ void MORE() {
     con.screen.low_video();
     con.write("-- more --");
     con.screen.norm_video();
-    int c = con.read_key();
-    if (c == 0) c = ESC;
-    if (c == ESC) {
+    // Esc alone ends the program; with a key right behind it (as terminals send Alt+key) that
+    // key goes with it. Every other key, extended ones too, shows the next page.
+    if (con.read_key().code == ESC) {
         if (!con.key_waiting()) throw ProgramEnd{0};
-        con.read_key();  // the scan code of an extended key, or a key typed after Esc
+        con.read_key();
     }
     con.line_end();
     con.screen.goto_xy(con.screen.where_x(), con.screen.where_y() - 1);
@@ -77,16 +77,21 @@ void READLINE(STRING20& LINEOUT) {
     int first = 0;
     int second = ' ';
 
-    // An extended key brings its scan code; Esc brings a key typed right after it (as
-    // terminals send Alt+key). Nothing else is read ahead, so typed-ahead keys are kept.
+    // An extended key is Esc with its scan code; Esc brings a key typed right after it (as
+    // terminals send Alt+key), which edits nothing. Nothing else is read ahead, so typed-ahead
+    // keys are kept.
     auto read_key = [&] {
         second = ' ';
-        first = con.read_key();
-        if (first == 0) {
+        const platform::Key key = con.read_key();
+        if (key.is_extended()) {
             first = 27;
-            second = con.read_key();
-        } else if (first == 27 && con.key_waiting()) {
-            second = con.read_key();
+            second = key.scan;
+        } else {
+            first = key.code;
+            if (first == 27 && con.key_waiting()) {
+                const platform::Key next = con.read_key();
+                second = next.is_extended() ? 0 : next.code;
+            }
         }
     };
     auto esc_alone = [&] { return first == 27 && second == ' '; };
@@ -100,16 +105,16 @@ void READLINE(STRING20& LINEOUT) {
     auto act = [&] {
         if (first == 27) {
             switch (second) {
-                case kInsert: insert_mode = !insert_mode; break;
-                case kLeft:
+                case scan::Insert: insert_mode = !insert_mode; break;
+                case scan::Left:
                     if (cursor_col > start_col) scr.goto_xy(--cursor_col, start_row);
                     break;
-                case kRight:
+                case scan::Right:
                     if (cursor_col < start_col + length()) scr.goto_xy(++cursor_col, start_row);
                     break;
-                case kEnd: cursor_col = start_col + length(); scr.goto_xy(cursor_col, start_row); break;
-                case kHome: cursor_col = start_col; scr.goto_xy(cursor_col, start_row); break;
-                case kDelete:
+                case scan::End: cursor_col = start_col + length(); scr.goto_xy(cursor_col, start_row); break;
+                case scan::Home: cursor_col = start_col; scr.goto_xy(cursor_col, start_row); break;
+                case scan::Delete:
                     if (cursor_col < start_col + length()) {
                         line.erase(static_cast<std::size_t>(cursor_col - start_col), 1);
                         redraw(cursor_col);
@@ -168,9 +173,23 @@ void WRITELN(std::string_view text) {
     console().line_end();
 }
 
-char READKEY() { return static_cast<char>(console().read_key()); }
+// The one place where an extended key is the DOS pair: 0 first, its scan code at the next call.
+char READKEY() {
+    Console& con = console();
+    if (con.pending_scan) {
+        const int code = *con.pending_scan;
+        con.pending_scan.reset();
+        return static_cast<char>(code);
+    }
+    const platform::Key key = con.read_key();
+    if (key.is_extended()) {
+        con.pending_scan = key.scan;
+        return 0;
+    }
+    return static_cast<char>(key.code);
+}
 
-bool KEYPRESSED() { return console().key_waiting(); }
+bool KEYPRESSED() { return console().pending_scan.has_value() || console().key_waiting(); }
 
 std::string READ_CONSOLE_LINE() {
     Console& con = console();
@@ -190,9 +209,10 @@ std::string READ_CONSOLE_LINE() {
     // The transcript gets the line as finally entered, not every key of its editing.
     con.suppress_recording(true);
     for (;;) {
-        const int k = con.read_key();
-        if (k == 0) {
-            con.read_key();  // extended keys do nothing here
+        const platform::Key key = con.read_key();
+        const int k = key.code;
+        if (key.is_extended()) {
+            // extended keys do nothing here
         } else if (k == kEnter) {
             con.suppress_recording(false);
             con.record_text(line);

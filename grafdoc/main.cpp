@@ -28,20 +28,16 @@ private:
 
 class StdinKeys : public grafdoc::KeySource {
 public:
-    int read_key(const std::function<void()>& idle) override { return keyboard_.read_key(idle); }
+    platform::Key read_key(const std::function<void()>& idle) override { return keyboard_.read_key(idle); }
     bool key_waiting() override { return keyboard_.key_waiting(); }
     std::optional<std::string> read_line() override {
         if (platform::is_terminal(platform::kStandardInput)) return std::nullopt;
         std::string line;
         for (;;) {
             if (!keyboard_.key_waiting() && keyboard_.at_end()) return line;
-            const int k = keyboard_.read_key();
-            if (k == 13) return line;
-            if (k == 0) {
-                keyboard_.read_key();
-                continue;
-            }
-            line.push_back(static_cast<char>(k));
+            const platform::Key k = keyboard_.read_key();
+            if (k.code == 13) return line;
+            if (!k.is_extended()) line.push_back(static_cast<char>(k.code));
         }
     }
 
@@ -54,7 +50,7 @@ private:
 // whoever reads the output (grafdoc graf | less).
 class NoKeys : public grafdoc::KeySource {
 public:
-    int read_key(const std::function<void()>&) override { return 27; }
+    platform::Key read_key(const std::function<void()>&) override { return platform::Key::character(27); }
     bool key_waiting() override { return false; }
     std::optional<std::string> read_line() override { return std::string(); }
 };

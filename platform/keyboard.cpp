@@ -14,10 +14,8 @@ namespace {
 constexpr unsigned char kEsc = 27;
 constexpr int kCtrlAtScan = 3;
 
-void push_extended(std::deque<int>& out, int scan) {
-    out.push_back(0);
-    out.push_back(scan);
-}
+void push_extended(std::deque<Key>& out, int scan) { out.push_back(Key::extended(scan)); }
+void push_character(std::deque<Key>& out, int c) { out.push_back(Key::character(c)); }
 
 // Final byte of "ESC [ A" style and "ESC O A" style sequences.
 int scan_of_letter(char c) {
@@ -56,7 +54,7 @@ int scan_of_tilde(int n) {
 bool is_csi_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 }  // namespace
 
-void KeyDecoder::finish(std::deque<int>& out) {
+void KeyDecoder::finish(std::deque<Key>& out) {
     // buf_ holds a complete sequence: ESC '[' params final, or ESC 'O' final.
     const char kind = buf_[1];
     const char final = buf_.back();
@@ -83,27 +81,27 @@ void KeyDecoder::finish(std::deque<int>& out) {
 }
 
 // True when the byte was taken as part of a non-ASCII character.
-bool KeyDecoder::feed_utf8(unsigned char byte, Clock::time_point now, std::deque<int>& out) {
+bool KeyDecoder::feed_utf8(unsigned char byte, Clock::time_point now, std::deque<Key>& out) {
     const bool continuation = (byte & 0xC0) == 0x80;
     if (utf8_left_ > 0) {
         if (continuation) {
-            if (--utf8_left_ == 0) out.push_back(kNonAsciiKey);
+            if (--utf8_left_ == 0) push_character(out, kNonAsciiKey);
             return true;
         }
         // Cut short: what came is one character, the byte starts something new.
         utf8_left_ = 0;
-        out.push_back(kNonAsciiKey);
+        push_character(out, kNonAsciiKey);
     }
     if (byte < 0x80) return false;
     if (byte >= 0xC2 && byte <= 0xDF) utf8_left_ = 1;
     else if (byte >= 0xE0 && byte <= 0xEF) utf8_left_ = 2;
     else if (byte >= 0xF0 && byte <= 0xF4) utf8_left_ = 3;
-    else out.push_back(kNonAsciiKey);  // a stray byte is a character of its own
+    else push_character(out, kNonAsciiKey);  // a stray byte is a character of its own
     if (utf8_left_ > 0) started_ = now;
     return true;
 }
 
-void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>& out) {
+void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<Key>& out) {
     if (whole_characters_ && buf_.empty() && (utf8_left_ > 0 || byte >= 0x80)) {
         if (feed_utf8(byte, now, out)) {
             last_was_cr_ = false;
@@ -118,7 +116,7 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>
             }
             // Esc followed by another key (Alt+key, or Esc typed just before it): two keys.
             buf_.clear();
-            out.push_back(kEsc);
+            push_character(out, kEsc);
             feed(byte, now, out);
             return;
         }
@@ -140,17 +138,17 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>
             started_ = now;
             break;
         case '\r':
-            out.push_back(13);
+            push_character(out, 13);
             last_was_cr_ = true;
             return;
         case '\n':
             // A line end from a pipe or file is Enter; the LF of a CR LF pair is not a second one.
-            if (!last_was_cr_) out.push_back(13);
+            if (!last_was_cr_) push_character(out, 13);
             last_was_cr_ = false;
             return;
         case 127:
         case 8:
-            out.push_back(8);
+            push_character(out, 8);
             break;
         case 0:
             // Ctrl-@ (Ctrl-Space). Passed on as a bare 0 it would read as the
@@ -159,21 +157,21 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<int>
             push_extended(out, kCtrlAtScan);
             break;
         default:
-            out.push_back(byte);
+            push_character(out, byte);
             break;
     }
     last_was_cr_ = false;
 }
 
-void KeyDecoder::timeout(Clock::time_point now, std::deque<int>& out, bool force) {
+void KeyDecoder::timeout(Clock::time_point now, std::deque<Key>& out, bool force) {
     if (!pending()) return;
     if (!force && now < deadline()) return;
     if (utf8_left_ > 0) {
         utf8_left_ = 0;
-        out.push_back(kNonAsciiKey);
+        push_character(out, kNonAsciiKey);
         return;
     }
-    if (buf_.size() == 1) out.push_back(kEsc);
+    if (buf_.size() == 1) push_character(out, kEsc);
     buf_.clear();
 }
 
@@ -200,11 +198,11 @@ bool Keyboard::fill(int timeout_ms) {
     return false;
 }
 
-int Keyboard::read_key(const std::function<void()>& idle) {
+Key Keyboard::read_key(const std::function<void()>& idle) {
     bool drawn = false;
     unsigned drawn_at = 0;
     while (keys_.empty()) {
-        if (eof_) return kEsc;
+        if (eof_) return Key::character(kEsc);
         if (!decoder_.pending() && (!drawn || screen_changes() != drawn_at)) {
             drawn_at = screen_changes();
             if (idle) idle();
@@ -218,7 +216,7 @@ int Keyboard::read_key(const std::function<void()>& idle) {
         }
         fill(wait);
     }
-    const int k = keys_.front();
+    const Key k = keys_.front();
     keys_.pop_front();
     return k;
 }

@@ -222,7 +222,7 @@ TEST(GrafSubtopic, WrongAnswersScrollUntilOneOpensAPage) {
 class PipedInput : public KeySource {
 public:
     explicit PipedInput(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    int read_key(const std::function<void()>&) override { return ' '; }
+    platform::Key read_key(const std::function<void()>&) override { return platform::Key::character(' '); }
     bool key_waiting() override { return false; }
     std::optional<std::string> read_line() override {
         if (lines_.empty()) return std::string();

@@ -162,6 +162,9 @@ TEST(Readline, KeySequences) {
         {"insert pushes the last out", text(full) + std::vector<int>{HOME, INS, 'X', ENTER}, "X" + full.substr(0, 19),
          true, "> X" + full.substr(0, 19)},
         {"esc with a key waiting is one extended key", std::vector<int>{'a', ESCK, 'x', 'b', ENTER}, "ab", true, "> ab"},
+        // Esc typed just before an arrow: the arrow goes with the Esc whole; its scan code (72 is
+        // 'H') never turns up as a character of the line.
+        {"esc then an arrow types nothing", std::vector<int>{'a', ESCK, UP, 'b', ENTER}, "ab", true, "> ab"},
         {"control characters are taken", std::vector<int>{'a', 9, 'b', ENTER}, "a\tb", true, "> a?b"},
     };
     for (const auto& c : cases) {

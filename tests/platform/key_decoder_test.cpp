@@ -1,4 +1,5 @@
-// The key decoder as a table of bytes -> DOS key codes, with time injected.
+// The key decoder as a table of bytes -> keys, with time injected. The tables write a key as
+// the DOS codes: a character as its code, an extended key as 0 and its scan code.
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
@@ -15,9 +16,18 @@ struct DecodeCase {
     std::vector<int> keys;
 };
 
+std::vector<int> codes(const std::deque<Key>& keys) {
+    std::vector<int> v;
+    for (const Key& k : keys) {
+        v.push_back(k.code);
+        if (k.is_extended()) v.push_back(k.scan);
+    }
+    return v;
+}
+
 std::vector<int> decode(const std::string& bytes, milliseconds gap = milliseconds(0)) {
     KeyDecoder d;
-    std::deque<int> out;
+    std::deque<Key> out;
     Clock::time_point t{};
     for (unsigned char b : bytes) {
         d.timeout(t, out);
@@ -25,7 +35,7 @@ std::vector<int> decode(const std::string& bytes, milliseconds gap = millisecond
         t += gap;
     }
     d.timeout(t + milliseconds(1000), out);
-    return {out.begin(), out.end()};
+    return codes(out);
 }
 
 TEST(KeyDecoder, SequencesBecomeExtendedKeys) {
@@ -106,33 +116,33 @@ TEST(KeyDecoder, NonAsciiCharactersAreOneKeyEach) {
 
 TEST(KeyDecoder, BytesFromAPipePassThroughOneByOne) {
     KeyDecoder d(false);
-    std::deque<int> out;
+    std::deque<Key> out;
     for (unsigned char b : std::string("\xc3\xa9\xff")) d.feed(b, Clock::time_point{}, out);
     EXPECT_FALSE(d.pending());
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{0xc3, 0xa9, 0xff}));
+    EXPECT_EQ(codes(out), (std::vector<int>{0xc3, 0xa9, 0xff}));
 }
 
 TEST(KeyDecoder, LoneEscWaitsForItsTimeoutOnly) {
     KeyDecoder d;
-    std::deque<int> out;
+    std::deque<Key> out;
     const Clock::time_point t0{};
     d.feed(27, t0, out);
     d.timeout(t0 + milliseconds(10), out);
     EXPECT_TRUE(out.empty());  // could still be the start of a sequence
     d.timeout(t0 + KeyDecoder::kEscTimeout, out);
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{27});
+    EXPECT_EQ(codes(out), std::vector<int>{27});
     // A '[' that comes after the timeout is a key of its own.
     out.clear();
     d.feed('[', t0 + milliseconds(200), out);
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{'['});
+    EXPECT_EQ(codes(out), std::vector<int>{'['});
 }
 
 TEST(KeyDecoder, EndOfInputFlushesAPendingEsc) {
     KeyDecoder d;
-    std::deque<int> out;
+    std::deque<Key> out;
     d.feed(27, Clock::time_point{}, out);
     d.timeout(Clock::time_point{}, out, true);
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{27});
+    EXPECT_EQ(codes(out), std::vector<int>{27});
 }
 
 }  // namespace
