@@ -83,14 +83,14 @@ expect signal "Help topic?"
 # Only this session's grafdoc: the child of the pane's shell.
 pkill -TERM -P "$(T display -p -t e2e '#{pane_pid}')" -x grafdoc
 expect signal-exit "EXIT="
-screen | grep -q 'icanon echo' || fail "terminal not sane after SIGTERM"
+wait_for 'icanon echo' || fail "terminal not sane after SIGTERM"
 
 # 6. Ctrl-C too.
 start
 expect ctrl-c "Help topic?"
 T send-keys -t e2e C-c
 expect ctrl-c-exit "EXIT="
-screen | grep -q 'icanon echo' || fail "terminal not sane after Ctrl-C"
+wait_for 'icanon echo' || fail "terminal not sane after Ctrl-C"
 
 # The pid of grafdoc in the test session: the child of the pane's shell.
 grafdoc_pid() {
