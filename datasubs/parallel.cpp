@@ -163,6 +163,12 @@ bool CHUNK_LINES::NEXT(std::string_view& line, const std::stop_token& stop)
         const std::size_t piece = i - from;
         content += piece;
         if (i < n) {
+            if (data[i] == kCtrlZ && lead_ + content == 0) {
+                // The file ends where a line would start: there is no such line.
+                ctrl_z_ = true;
+                done_ = true;
+                return false;
+            }
             if (spans) {
                 long_.append(data + from, std::min(piece, keep_ - std::min(keep_, long_.size())));
                 line = long_;

@@ -143,27 +143,40 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
     EXPECT_GT(joined, 100);
 }
 
-// Lines longer than the reader's piece: a value behind a piece of blanks, one split by the end
-// of a piece, one that ends right at it, and one safely inside.
-TEST(JoinDatThreads, OverlongLinesAreCutWhereTheOneThreadReaderCutsThem) {
+// Bodies that end or break in awkward places: an end mark where a line would start (the file
+// ends there, and the line count with it), inside a value's line, after a blank line, between
+// CR and LF; and lines longer than the reader's piece: a value behind a piece of blanks, one
+// split by the end of a piece, one that ends right at it, and one safely inside.
+TEST(JoinDatThreads, AwkwardBodiesStopWhereTheOneThreadRunStops) {
     const std::size_t piece = TEXT_INPUT::LINE_PIECE();
-    const std::string header = "1\r\n4\r\n";
-    const std::vector<std::string> cases = {
-        std::string(piece + 10, ' ') + "2.5\r\n",
-        std::string(piece - 2, ' ') + "2.5\r\n",
-        std::string(piece - 3, ' ') + "2.5\r\n",
-        std::string(piece - 3, ' ') + "2.5 " + std::string(20, 'x') + "\r\n",
-        std::string(2 * piece, '\t') + "\r\n",
+    const std::vector<std::string> bodies = {
+        "1\r\n2\r\n\x1a" "3\r\n4\r\n",
+        "1\r\n2\r\n3\x1a\r\n4\r\n",
+        "1\r\n2\r\n  \r\n\x1a",
+        "1\r\n2\r\n3\r\x1a\n4\r\n",
+        "1\r\n2\r\n3\r\n",
+        "1\n\n\n2\r\r3\r\n\t4 five\r\n",
+        "1\r\n" + std::string(piece + 10, ' ') + "2.5\r\n3\r\n4\r\n",
+        "1\r\n" + std::string(piece - 2, ' ') + "2.5\r\n3\r\n4\r\n",
+        "1\r\n" + std::string(piece - 3, ' ') + "2.5\r\n3\r\n4\r\n",
+        "1\r\n" + std::string(piece - 3, ' ') + "2.5 " + std::string(20, 'x') + "\r\n3\r\n4\r\n",
+        "1\r\n" + std::string(2 * piece, '\t') + "\r\n2\r\n3\r\n4\r\n",
     };
-    for (const std::string& odd : cases) {
+    // The one-thread reader holds the first block of a file at once; only what lies beyond it
+    // is left to the threads.
+    std::string lead;
+    constexpr int kLeading = 300'000;
+    for (int i = 0; i < kLeading; ++i) lead += "1.5\r\n";
+    const std::string header = "1\r\n" + std::to_string(kLeading + 4) + "\r\n";
+    for (const std::string& body : bodies) {
         SCRATCH dir;
-        dir.WRITE("a.dat", header + "1\r\n" + odd + "3\r\n4\r\n5\r\n");
-        dir.WRITE("b.dat", header + "6\r\n7\r\n8\r\n9\r\n");
+        dir.WRITE("a.dat", header + lead + body);
+        dir.WRITE("b.dat", header + lead + "6\r\n7\r\n8\r\n9\r\n");
         const OUTCOME one = RUN_WITH_THREADS(dir, "1");
         const OUTCOME three = RUN_WITH_THREADS(dir, "3");
-        EXPECT_EQ(three.exit_code, one.exit_code) << odd.size();
-        EXPECT_EQ(three.console, one.console) << odd.size();
-        EXPECT_EQ(three.output, one.output) << odd.size();
+        EXPECT_EQ(three.exit_code, one.exit_code) << SHOWN(body);
+        EXPECT_EQ(three.console, one.console) << SHOWN(body);
+        EXPECT_EQ(three.output, one.output) << SHOWN(body);
     }
 }
 
