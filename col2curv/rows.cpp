@@ -2,12 +2,7 @@
 
 #include "datasubs/next_number.h"
 
-std::int64_t COUNT_NUMBERS(std::string_view line)
-{
-    std::int64_t count = 0;
-    while (!line.empty() && SKIP_NUMBER(line) == 0) ++count;
-    return count;
-}
+std::int64_t COUNT_NUMBERS(std::string_view line) { return COUNT_NUMBERS_IN(line); }
 
 std::int64_t PARSE_ROW(std::string_view line, const std::vector<WANTED_NUMBER>& WANTED, char* ROW,
                        std::size_t STRIDE)

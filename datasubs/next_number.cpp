@@ -180,6 +180,59 @@ double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE)
 
 int SKIP_NUMBER(std::string_view& LINE) { return SCAN(LINE, nullptr); }
 
+namespace {
+
+// The end of a token of the plain shape that starts at `p`: an optional sign, digits with an
+// optional point (at least one digit, at most 200 before and 200 after the point), an optional
+// exponent of one or two digits, and then no more token characters. Such a token converts
+// (step 6) as it stands: its magnitude lies between 10^-300 and 10^299, or it is zero. Null when
+// the token has another shape; the caller then takes SKIP_NUMBER's way.
+const char* PLAIN_TOKEN_END(const char* p, const char* end)
+{
+    if (*p == '+' || *p == '-') ++p;
+    const char* const digits = p;
+    while (p < end && IS_DIGIT(*p)) ++p;
+    const auto integer = p - digits;
+    std::ptrdiff_t fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const first = ++p;
+        while (p < end && IS_DIGIT(*p)) ++p;
+        fraction = p - first;
+    }
+    if (integer + fraction == 0 || integer > 200 || fraction > 200) return nullptr;
+    if (p < end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        const char* const exponent = p;
+        while (p < end && IS_DIGIT(*p) && p - exponent < 3) ++p;
+        if (p == exponent || p - exponent > 2) return nullptr;
+    }
+    if (p < end && (CLASS_OF(*p) & TOKEN)) return nullptr;
+    return p;
+}
+
+}  // namespace
+
+std::int64_t COUNT_NUMBERS_IN(std::string_view LINE)
+{
+    const char* p = LINE.data();
+    const char* const end = p + LINE.size();
+    std::int64_t count = 0;
+    for (;;) {
+        // The start of the next token, as CUT_RAW finds it.
+        while (p < end && !(CLASS_OF(*p) & START) && !(*p == '.' && p + 1 < end && IS_DIGIT(p[1]))) ++p;
+        if (p == end) return count;
+        if (const char* const plain = PLAIN_TOKEN_END(p, end)) {
+            p = plain;
+        } else {
+            std::string_view rest(p, static_cast<std::size_t>(end - p));
+            if (SKIP_NUMBER(rest) != 0) return count;
+            p = rest.data();
+        }
+        ++count;
+    }
+}
+
 int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT)
 {
     std::string_view probe = LINE;

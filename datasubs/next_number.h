@@ -2,6 +2,7 @@
 // punctuation, so that tables need no particular layout.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE);
 // counting passes over a table call it for every number of every row, so it avoids the exact
 // decimal-to-binary conversion unless the value may lie beyond what a double holds.
 int SKIP_NUMBER(std::string_view& LINE);
+
+// How many numbers the line holds: calls of SKIP_NUMBER that succeed before the first that does
+// not, or before the line is used up. Tokens of the plain shapes are told from their text alone,
+// in one walk over the line; only the rest take SKIP_NUMBER's way.
+std::int64_t COUNT_NUMBERS_IN(std::string_view LINE);
 
 // The same walk and error code, writing the number's 23-character form (FORMAT_REAL23 of the
 // value NEXT_NUMBER would give) to OUT when the error code is 0. A table's usual tokens are

@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             JOINDAT();
             o.finished = true;
         } catch (const RUNTIME_ERROR& e) {
-            fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER, "run-time error other than 106", e.REPORT());
+            // A body promised beyond the free space or the file-size limit is refused as a full
+            // disk would be, with the line that says so.
+            const bool too_big = e.CODE() == ERR_DISK_WRITE && console_out.str().find(" would take ") != std::string::npos;
+            fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER || too_big, "run-time error other than 106", e.REPORT());
             o.code = e.CODE();
             console_out << e.REPORT();
         } catch (const PROGRAM_HALT& h) {

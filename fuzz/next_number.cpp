@@ -16,6 +16,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    std::int64_t counted = 0;
+    for (std::string_view rest = text; !rest.empty() && SKIP_NUMBER(rest) == 0;) ++counted;
+    fuzz::CHECK(COUNT_NUMBERS_IN(text) == counted, "the counting walk counts otherwise", text);
     std::string as_string = text;
     std::string_view as_view = text;
     std::string_view skipped = text;

@@ -122,6 +122,38 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
     }
 }
 
+// The counting walk tells plain tokens from their text; it must count what SKIP_NUMBER calls
+// count, on the scanner's edge cases and on tokens near the bounds of that shortcut: 200 digits
+// on either side of the point, two exponent digits, magnitudes near the ends of a double.
+TEST(CountNumbers, AgreesWithTheConvertingWalk)
+{
+    std::vector<std::string> lines;
+    for (const LineCase& c : kLines) lines.push_back(c.line);
+    for (const std::size_t digits : {199, 200, 201, 209, 210, 211}) {
+        for (const char* exponent : {"", "E99", "E-99", "e+9", "E100", "E-100", "E308", "E-330", "E", "E+"}) {
+            lines.push_back(std::string(digits, '9') + exponent + " 1 2");
+            lines.push_back("1 0." + std::string(digits, '0') + "1" + exponent + " 2");
+            lines.push_back("-." + std::string(digits, '1') + exponent + " x 3");
+        }
+    }
+    for (const char* token : {"1.7976931348623157E308", "1.8E308", "9.9E307", "1E-400", "+.", "-.", "-.e5", "1e5e5",
+                              "1..2", "--1", "1-2", "1E+-2", "0x1A", ".E1", "5.E", "5.e-"})
+        lines.push_back(std::string("a ") + token + " 4 5");
+    std::mt19937 random(11);
+    const std::string alphabet = "0123456789012345678901234567890123456789+-..eE  ,x";
+    for (int i = 0; i < 50000; ++i) {
+        std::string line;
+        const int length = static_cast<int>(random() % 60);
+        for (int k = 0; k < length; ++k) line += alphabet[random() % alphabet.size()];
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
+        std::int64_t want = 0;
+        for (std::string_view rest = line; !rest.empty() && SKIP_NUMBER(rest) == 0;) ++want;
+        ASSERT_EQ(COUNT_NUMBERS_IN(line), want) << '"' << line << '"';
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, NextNumberLines, testing::ValuesIn(kLines),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
