@@ -254,7 +254,10 @@ void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
             for (auto& thread : pool) thread.join();
         }
     } stop_all{mutex, over, to_workers, pool};
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+    {
+        const platform::SignalsStayWithThisThread signals;
+        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+    }
 
     auto last_idle = std::chrono::steady_clock::now();
     while (next_take < count) {

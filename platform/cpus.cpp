@@ -1,5 +1,8 @@
 #include "platform/cpus.h"
 
+#include <initializer_list>
+
+#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -17,5 +20,15 @@ unsigned usable_cpus() {
     const long online = sysconf(_SC_NPROCESSORS_ONLN);
     return online > 0 ? static_cast<unsigned>(online) : 1U;
 }
+
+SignalsStayWithThisThread::SignalsStayWithThisThread() {
+    sigset_t outside;
+    sigfillset(&outside);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGPIPE, SIGXFSZ})
+        sigdelset(&outside, fault);
+    pthread_sigmask(SIG_BLOCK, &outside, &old_);
+}
+
+SignalsStayWithThisThread::~SignalsStayWithThisThread() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
 
 }  // namespace platform
