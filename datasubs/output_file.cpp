@@ -29,6 +29,10 @@ void OUTPUT_FILE::CREATE(const std::string& name) {
     }
     file_ = platform::File::create_temporary(target_, PROGRAM_NAME(), temporary_, error);
     if (!file_.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, target_), name);
+    // A signal that ends the run leaves the name as it was, and says so: the shell's own
+    // report ("Terminated") does not tell whether the output survived.
+    platform::set_temporary_note(PROGRAM_NAME() + ": " + name +
+                                 (old.exists ? " was left as it was." : " was not created."));
     if (old.exists) file_.try_set_group(old.group);
     if (file_.set_permissions(old.exists ? old.permissions : platform::new_file_permissions()) != 0) WRITE_FAILED();
 }

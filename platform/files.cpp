@@ -36,11 +36,21 @@ FileInfo to_info(const struct stat& st) {
 // that says whether it holds a name.
 char g_temporary[PATH_MAX + 1];
 volatile sig_atomic_t g_have_temporary = 0;
+// The line that tells the user, when a signal ends the run, what became of the output.
+char g_temporary_note[1024];
+volatile std::size_t g_temporary_note_size = 0;
+volatile sig_atomic_t g_temporary_note_due = 0;
 
 void remove_temporary_now() noexcept {
     if (!g_have_temporary) return;
     ::unlink(g_temporary);
     g_have_temporary = 0;
+    g_temporary_note_due = 1;
+}
+
+void write_temporary_note() noexcept {
+    if (!g_temporary_note_due || g_temporary_note_size == 0) return;
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, g_temporary_note, g_temporary_note_size);
 }
 }  // namespace
 
@@ -261,6 +271,18 @@ std::uint64_t file_size_limit() {
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
-void forget_temporary() noexcept { g_have_temporary = 0; }
+void forget_temporary() noexcept {
+    g_have_temporary = 0;
+    g_temporary_note_size = 0;
+}
+
+void set_temporary_note(std::string_view line) noexcept {
+    g_temporary_note_size = 0;
+    set_signal_report(write_temporary_note);
+    if (line.size() + 1 > sizeof g_temporary_note) return;  // a name that long goes without a note
+    std::memcpy(g_temporary_note, line.data(), line.size());
+    g_temporary_note[line.size()] = '\n';
+    g_temporary_note_size = line.size() + 1;
+}
 
 }  // namespace platform

@@ -94,5 +94,8 @@ void ignore_file_size_signal();
 // The temporary of create_temporary is finished with (renamed or removed): the signal
 // handlers no longer touch its name.
 void forget_temporary() noexcept;
+// A line for standard error that the signal handlers write after they have removed the
+// temporary of create_temporary: what became of the output. Kept until forget_temporary().
+void set_temporary_note(std::string_view line) noexcept;
 
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 std::array<SignalCleanup, 8> g_actions{};
 volatile sig_atomic_t g_count = 0;
+SignalCleanup volatile g_report = nullptr;
 }  // namespace
 
 void add_signal_cleanup(SignalCleanup action) noexcept {
@@ -23,6 +24,12 @@ void add_signal_cleanup(SignalCleanup action) noexcept {
 
 void run_signal_cleanups() noexcept {
     for (int i = g_count; i > 0; --i) g_actions[static_cast<std::size_t>(i - 1)]();
+}
+
+void set_signal_report(SignalCleanup report) noexcept { g_report = report; }
+
+void run_signal_report() noexcept {
+    if (SignalCleanup report = g_report) report();
 }
 
 }  // namespace platform

@@ -13,4 +13,9 @@ using SignalCleanup = void (*)() noexcept;
 void add_signal_cleanup(SignalCleanup action) noexcept;
 void run_signal_cleanups() noexcept;
 
+// One last line for the user, written after the cleanups and after the terminal is given back
+// (so that it lands on a clean line of a sane terminal): what became of an unfinished output.
+void set_signal_report(SignalCleanup report) noexcept;
+void run_signal_report() noexcept;
+
 }  // namespace platform

@@ -103,6 +103,7 @@ void take_mode_back() {
 extern "C" void on_fatal_signal(int sig) {
     run_signal_cleanups();
     restore_terminal_for_signal();
+    run_signal_report();
     signal(sig, SIG_DFL);
     raise(sig);
 }

@@ -158,13 +158,16 @@ INSTANTIATE_TEST_SUITE_P(BothTools, FAILED_RUN, ::testing::ValuesIn(FAILURE_CASE
 // A program started in the background, its output thrown away.
 class CHILD {
 public:
-    CHILD(const std::string& program, const std::vector<std::string>& args, const fs::path& dir) {
+    // Standard error goes to `errors` (outside the directory under test, so that it stays as it was).
+    CHILD(const std::string& program, const std::vector<std::string>& args, const fs::path& dir,
+          const fs::path& errors = "/dev/null") {
         pid_ = fork();
         if (pid_ == 0) {
             const int null = open("/dev/null", O_RDWR);
             dup2(null, 0);
             dup2(null, 1);
-            dup2(null, 2);
+            const int error_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(error_fd >= 0 ? error_fd : null, 2);
             if (chdir(dir.c_str()) != 0) _exit(127);
             alarm(120);
             const struct rlimit no_core {0, 0};
@@ -266,7 +269,8 @@ TEST_F(OUTPUT_SAFETY, Col2CurvOnAnEndlessLineStaysSmallAndASignalLeavesNoTrace) 
     }
 }
 
-// Stopped while they write: the temporary file already holds data.
+// Stopped while they write: the temporary file already holds data. The last line on standard
+// error says that the output was left as it was.
 TEST_F(OUTPUT_SAFETY, InterruptedWhileWritingBothToolsLeaveNoTrace) {
     KEEP();
     WRITE("a.dat", LINEAR(1'000'000));
@@ -280,11 +284,16 @@ TEST_F(OUTPUT_SAFETY, InterruptedWhileWritingBothToolsLeaveNoTrace) {
              {std::tuple{JOINDAT, "joindat", std::vector<std::string>{"a", "b", "keep"}},
               std::tuple{COL2CURV, "col2curv", std::vector<std::string>{"in", "keep"}}}) {
             SCOPED_TRACE(std::string(tag) + " SIG" + stop.name);
-            CHILD child(program, args, dir_);
+            const fs::path errors = dir_.string() + ".stderr";
+            CHILD child(program, args, dir_, errors);
             ASSERT_FALSE(TEMPORARY(dir_, tag, child.PID(), 1).empty()) << "the run ended before it could be stopped";
             kill(child.PID(), stop.signal);
             EXPECT_EQ(child.WAIT(), 128 + stop.signal);
             EXPECT_EQ(SNAPSHOT(dir_), before);
+            std::ifstream error_text(errors);
+            const std::string said((std::istreambuf_iterator<char>(error_text)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(said, std::string(tag) + ": keep.dat was left as it was.\n");
+            fs::remove(errors);
         }
     }
 }
