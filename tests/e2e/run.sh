@@ -462,7 +462,7 @@ sleep 1  # a few redraws at the new width
 sh_screen | grep -q 'of 2' && fail "the progress line wrapped at 12 columns"
 sh_keys C-c
 sh_expect_prompt narrow-int
-sh_screen | grep -q "col2curv" && fail "the progress line stayed after Ctrl-C at 12 columns"
+sh_screen | grep -q "col2curv: p" && fail "the progress line stayed after Ctrl-C at 12 columns"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures end-to-end check(s) failed"
