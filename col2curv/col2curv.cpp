@@ -54,20 +54,20 @@ void PASS(TABLE_INPUT& input, PROGRESS& progress, USE&& use)
 
 void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length)
 {
-    WRITE_CONSOLE_LINE("Error: only one row of data was detected in the input data file.");
-    WRITE_CONSOLE_LINE("That row has " + std::to_string(max_cols) +
+    WRITE_ERROR_LINE("Error: only one row of data was detected in the input data file.");
+    WRITE_ERROR_LINE("That row has " + std::to_string(max_cols) +
                        " columns.  Since Col2Curv keys on the maximum number");
-    WRITE_CONSOLE_LINE("of columns found in any row, it is possible that one extraneous row is");
-    WRITE_CONSOLE_LINE("causing trouble.  Inspect the data file for this kind of problem.");
-    WRITE_CONSOLE_LINE("");
-    WRITE_CONSOLE_LINE("The maximum number of columns was found on the following line:");
-    WRITE_CONSOLE_LINE(kept_line);
+    WRITE_ERROR_LINE("of columns found in any row, it is possible that one extraneous row is");
+    WRITE_ERROR_LINE("causing trouble.  Inspect the data file for this kind of problem.");
+    WRITE_ERROR_LINE("");
+    WRITE_ERROR_LINE("The maximum number of columns was found on the following line:");
+    WRITE_ERROR_LINE(kept_line);
     if (kept_length > kept_line.size()) {
-        WRITE_CONSOLE_LINE("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
+        WRITE_ERROR_LINE("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
                            std::to_string(kept_line.size()) + " are shown.)");
     }
-    WRITE_CONSOLE_LINE("");
-    WRITE_CONSOLE_LINE("The output file will be created, but is likely to be wrong.");
+    WRITE_ERROR_LINE("");
+    WRITE_ERROR_LINE("The output file will be created, but is likely to be wrong.");
 }
 
 // How the output lines share the memory: `lines` per pass over the table, each buffering
@@ -259,7 +259,7 @@ private:
 void CONVERSION::INPUT_CHANGED()
 {
     progress_.CLEAR();
-    WRITE_CONSOLE_LINE("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
+    WRITE_ERROR_LINE("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
     HALT(1);
 }
 
@@ -282,14 +282,14 @@ void CONVERSION::RUN()
 
     // A table without a single number would give a data file of zero lines that no reader takes.
     if (MAX_COLS == 0) {
-        WRITE_CONSOLE_LINE("Error: no numbers were found in the input file " + in_name_ + ".");
+        WRITE_ERROR_LINE("Error: no numbers were found in the input file " + in_name_ + ".");
         HALT(1);
     }
 
     bool missing_column = false;
     for (const std::int64_t column : COL_MAP) {
         if (column > MAX_COLS || column < 1) {
-            WRITE_CONSOLE_LINE("Error: column " + std::to_string(column) + " does not exist in the input file.");
+            WRITE_ERROR_LINE("Error: column " + std::to_string(column) + " does not exist in the input file.");
             missing_column = true;
         }
     }
@@ -592,7 +592,7 @@ void COL2CURV(std::size_t column_memory)
     GET_FILE_NAME(1, "Enter the input file name: ", in_name);
     ADD_DEFAULT_EXT(in_name, ".dat");
     if (!FILE_EXISTS(in_name)) {
-        WRITE_CONSOLE_LINE("File " + in_name + " does not exist.  Program halted.");
+        WRITE_ERROR_LINE("File " + in_name + " does not exist.  Program halted.");
         HALT(1);
     }
     CONVERSION conversion(column_memory, in_name);
@@ -603,8 +603,8 @@ void COL2CURV(std::size_t column_memory)
     ADD_DEFAULT_EXT(out_name, ".dat");
     // The input as its own output is a mistake, never a wish: the table would be replaced by its
     // conversion.
-    if (SAME_FILE(in_name, out_name)) {
-        WRITE_CONSOLE_LINE("The output file " + out_name + " is the input file.  Program halted.");
+    if (OUTPUT_IS_INPUT(out_name, in_name)) {
+        WRITE_ERROR_LINE("The output file " + out_name + " is the input file.  Program halted.");
         HALT(1);
     }
     conversion.output.CREATE(out_name);

@@ -36,11 +36,8 @@ void TABLE_INPUT::OPEN(const std::string& name)
 {
     CLOSE();
     name_ = name;
-    int error = 0;
-    file_ = platform::File::open_read(name, error);
-    if (!file_.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+    file_ = OPEN_INPUT(name);
     const platform::FileInfo info = file_.info();
-    if (info.directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
     size_ = info.regular ? info.size : 0;
     block_.resize(kBlockSize);
     START_OVER();

@@ -11,9 +11,11 @@
 // console and returns the exit code. Destructors therefore run on every stop,
 // and tests can catch the exceptions directly.
 //
-// Console. All console text (prompts, messages, warnings and the run-time
-// error report) goes to the console output stream, standard output unless
-// SET_CONSOLE redirected it; console lines are read from standard input.
+// Console. The usage text and the prompts go to the console output stream,
+// standard output unless SET_CONSOLE redirected it; reports of failures and
+// warnings (the run-time error report included) go to standard error, so that
+// standard output can carry the data of the output name -. Console lines are
+// read from standard input.
 //
 // Arrays of the record (ICON_SPEC, TEXT_FIELD) are indexed from 0: entry k of
 // the file is element k - 1.
@@ -96,6 +98,26 @@ const std::string& PROGRAM_NAME();
 // keep their order where they meet; to the console stream while SET_CONSOLE redirects it.
 void WRITE_ERROR_LINE(std::string_view text);
 
+// Writes a prompt where the user sees it: the console, or the terminal that the answer is typed
+// on when standard output goes somewhere else (a file, a pipe).
+void WRITE_PROMPT(std::string_view text);
+
+// The options of a data tool, taken before RUN_PROGRAM sees the command line.
+struct TOOL_OPTIONS {
+    std::string_view NAME;  // as in its messages: "joindat"
+    std::string_view HELP;  // the whole text of --help
+    std::string_view VERSION;  // printed by --version after the name
+    // From the third operand on, a negative integer such as -3 is an operand (col2curv's column
+    // indicators) rather than an option.
+    bool NEGATIVE_NUMBERS_FROM_THIRD = false;
+};
+
+// --help and --version (anywhere before --) print to standard output and give 0; any other
+// argument that starts with - (but is not - itself) is reported as an unknown option on
+// standard error and gives 2; -- ends the options. Otherwise the arguments that are no options
+// stay in `operands` (argv[0] first) and the result is -1.
+int TAKE_OPTIONS(int argc, const char* const argv[], const TOOL_OPTIONS& tool, std::vector<const char*>& operands);
+
 // The program's parameters (argv[1..]); RUN_PROGRAM sets them from argv.
 void SET_PARAMS(std::vector<std::string> params);
 int PARAM_COUNT();
@@ -128,13 +150,32 @@ void GET_FILE_NAME(int k, std::string_view prompt, std::string& name);
 // and HALT(1).
 void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value);
 
+// The name - stands for standard input as an input and standard output as the output.
+inline constexpr std::string_view STANDARD_STREAM_NAME = "-";
+
 // Appends ext (given with or without its point) when name has no extension.
+// Taken as given, whatever it looks like: the name -, and a name that exists as
+// given and is neither a regular file nor a directory (/dev/null, a FIFO, the
+// /dev/fd/63 of a shell's <(...)) or lies in /dev or /proc (/dev/stdout
+// redirected to a file): such a name with .dat added names nothing.
 void ADD_DEFAULT_EXT(std::string& name, std::string_view ext);
 
 // False only when no directory entry has that name; any other outcome
 // (including a path whose directory does not exist) counts as present and is
-// reported by the later open.
+// reported by the later open. The name - is always present.
 bool FILE_EXISTS(const std::string& name);
+
+// True when writing the output would replace or overwrite the regular file that the input
+// names (the output - is compared through standard output: joindat a b - >> a.dat). An input
+// - is read from its own copy and never is.
+bool OUTPUT_IS_INPUT(const std::string& output, const std::string& input);
+
+// Opens an input for reading; failures throw RUNTIME_ERROR at the name. The programs read their
+// inputs more than once, so what can be read only once (the name - for standard input, a pipe
+// or FIFO such as the /dev/fd/63 of <(...)) is first copied into an unnamed temporary file
+// (platform::File::unnamed_temporary), which is read instead. Standard input is copied once
+// and read through CONSOLE_IN, after any names typed at the prompts.
+platform::File OPEN_INPUT(const std::string& name);
 
 // True when both names lead to one file (same device and inode): through other spellings,
 // hard links or symbolic links. False when either cannot be looked up, since a name that

@@ -20,8 +20,8 @@ bool READ_CONSOLE_LINE(std::string& line) {
 
 // Without this the prompt loops would ask again for ever once input is gone.
 [[noreturn]] void END_OF_CONSOLE_INPUT(std::string_view what) {
-    CONSOLE_OUT() << '\n';
-    WRITE_CONSOLE_LINE("No " + std::string(what) + " was entered (end of input).  Program halted.");
+    WRITE_PROMPT("\n");
+    WRITE_ERROR_LINE("No " + std::string(what) + " was entered (end of input).  Program halted.");
     HALT(1);
 }
 
@@ -36,7 +36,7 @@ void GET_FILE_NAME(int k, std::string_view prompt, std::string& name) {
         name = PARAM_STR(k);
         return;
     }
-    CONSOLE_OUT() << prompt << std::flush;
+    WRITE_PROMPT(prompt);
     if (!READ_CONSOLE_LINE(name)) END_OF_CONSOLE_INPUT("file name");
 }
 
@@ -49,12 +49,12 @@ void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value) {
             value = 0;
             char number[8];
             std::snprintf(number, sizeof number, "%2d", k);
-            WRITE_CONSOLE_LINE(std::string("Warning!  Error in command line parameter ") + number);
+            WRITE_ERROR_LINE(std::string("Warning!  Error in command line parameter ") + number);
         }
         return;
     }
     for (;;) {
-        CONSOLE_OUT() << prompt << std::flush;
+        WRITE_PROMPT(prompt);
         // Like a number field, the entry may come after empty lines; the rest
         // of the line that holds it is dropped.
         std::string line;
@@ -68,11 +68,25 @@ void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value) {
             token = std::string_view(line).substr(i, j - i);
         }
         if (PARSE_INT16(token, value)) return;
-        WRITE_CONSOLE_LINE("*** Error in entry; try again ***");
+        WRITE_ERROR_LINE("*** Error in entry; try again ***");
     }
 }
 
+namespace {
+
+// Devices, pipes and the names of open descriptors are used as they are: the default extension
+// would turn them into names of nothing ("/dev/fd/63.dat" does not exist).
+bool TAKEN_AS_GIVEN(const std::string& name) {
+    if (name == STANDARD_STREAM_NAME) return true;
+    const platform::FileInfo info = platform::file_info(name);
+    if (!info.exists || info.directory) return false;
+    return !info.regular || name.starts_with("/dev/") || name.starts_with("/proc/");
+}
+
+}  // namespace
+
 void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
+    if (TAKEN_AS_GIVEN(name)) return;
     bool has_ext = !name.empty() && name.back() == '.';
     for (std::size_t i = 0; !has_ext && i + 1 < name.size(); ++i) {
         has_ext = name[i] == '.' && name[i + 1] != '.';
@@ -88,6 +102,7 @@ void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
 // denied) instead of a misleading "does not exist".
 bool FILE_EXISTS(const std::string& name) {
     if (name.empty()) return false;
+    if (name == STANDARD_STREAM_NAME) return true;
     const int error = platform::file_info_error(name);
     if (error == 0 || error != ENOENT) return true;
     return !platform::parent_is_directory(name);
@@ -95,4 +110,12 @@ bool FILE_EXISTS(const std::string& name) {
 
 bool SAME_FILE(std::string_view first, std::string_view second) {
     return platform::same_file(std::string(first), std::string(second));
+}
+
+bool OUTPUT_IS_INPUT(const std::string& output, const std::string& input) {
+    if (input == STANDARD_STREAM_NAME) return false;
+    const std::string written = output == STANDARD_STREAM_NAME ? "/dev/stdout" : output;
+    // A device or pipe loses nothing by being written to, and a terminal is both ends at once.
+    if (!platform::file_info(written).regular) return false;
+    return platform::same_file(written, input);
 }

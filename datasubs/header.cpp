@@ -34,7 +34,7 @@ std::string TEXT_FIELD(TEXT_INPUT& file) {
 
 // Refusals stop with exit code 1: a header that cannot be used is no success.
 [[noreturn]] void REFUSE(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) WRITE_CONSOLE_LINE(line);
+    for (const std::string_view line : lines) WRITE_ERROR_LINE(line);
     HALT(1);
 }
 

@@ -11,7 +11,24 @@ void OUTPUT_FILE::CREATE(const std::string& name) {
     stream_ = false;
     // A write beyond ulimit -f must fail and be reported, not kill the run half-way.
     platform::ignore_file_size_signal();
-    int error = platform::resolve_links(name, target_);
+    int error = 0;
+    if (name == STANDARD_STREAM_NAME) {
+        file_ = platform::File::standard_output(error);
+        if (!file_.is_open()) RUN_ERROR(ERR_DISK_WRITE, name);
+        stream_ = true;
+        return;
+    }
+    // Names of open descriptors (/dev/stdout, /dev/fd/1) are links that lead nowhere a file could
+    // be put beside, and a device or pipe cannot be replaced anyway: opened as given.
+    const platform::FileInfo given = platform::file_info(name);
+    if (given.exists && !given.directory &&
+        (!given.regular || name.starts_with("/dev/") || name.starts_with("/proc/"))) {
+        file_ = platform::File::create(name, error);
+        if (!file_.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+        stream_ = true;
+        return;
+    }
+    error = platform::resolve_links(name, target_);
     if (error != 0) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
 
     const platform::FileInfo old = platform::file_info(target_);

@@ -41,13 +41,13 @@ int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>&
     try {
         body();
     } catch (const RUNTIME_ERROR& error) {
-        WRITE_CONSOLE_LINE(error.REPORT());
+        WRITE_ERROR_LINE(error.REPORT());
         exit_code = error.CODE();
     } catch (const PROGRAM_HALT& halt) {
         exit_code = halt.EXIT_CODE();
     } catch (const std::exception& error) {
         // Out of memory and the like: still a sentence and a failing exit code.
-        WRITE_CONSOLE_LINE(std::string("Program halted: ") + error.what());
+        WRITE_ERROR_LINE(std::string("Program halted: ") + error.what());
         exit_code = 1;
     }
     CONSOLE_OUT().flush();
@@ -69,6 +69,17 @@ void WRITE_ERROR_LINE(std::string_view text) {
     std::string line(text);
     line += '\n';
     platform::write_all(platform::kStandardError, line);  // nothing better to do when it fails
+}
+
+void WRITE_PROMPT(std::string_view text) {
+    // Only a person at a terminal reads a prompt; when the keys come from one that standard
+    // output is not, the prompt goes to that terminal (joindat a | less, joindat a > log).
+    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardInput) &&
+        !platform::same_terminal(platform::kStandardInput, platform::kStandardOutput)) {
+        platform::KeyTerminalOutput(platform::kStandardInput).write(text);
+        return;
+    }
+    CONSOLE_OUT() << text << std::flush;
 }
 
 void SET_PARAMS(std::vector<std::string> params) { g_params = std::move(params); }

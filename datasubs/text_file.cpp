@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <istream>
 #include <limits>
 #include <stdexcept>
 
@@ -43,6 +44,71 @@ int OPEN_ERROR_CODE(int err, const std::string& name) {
     default:
         return ERR_ACCESS_DENIED;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Opening an input
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Copies everything `read` gives into an unnamed temporary file, rewound for reading.
+// read(buffer, size) returns the bytes read, 0 at the end, -1 after a failure.
+template <typename READ>
+platform::File COPY_TO_TEMPORARY(const std::string& name, READ read) {
+    std::string dir;
+    int error = 0;
+    platform::File copy = platform::File::unnamed_temporary(dir, error);
+    const std::string where = name + " (copied to " + dir + ")";
+    if (!copy.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, dir + "/"), where);
+    std::vector<char> buffer(INPUT_BLOCK);
+    for (;;) {
+        const long got = read(buffer.data(), buffer.size());
+        if (got < 0) RUN_ERROR(ERR_DISK_READ, name);
+        if (got == 0) break;
+        if (copy.write_all(std::string_view(buffer.data(), static_cast<std::size_t>(got))) != 0) {
+            RUN_ERROR(ERR_DISK_WRITE, where);
+        }
+    }
+    if (copy.rewind() != 0) RUN_ERROR(ERR_DISK_WRITE, where);
+    return copy;
+}
+
+// Standard input is read once, however often - is opened; the copy lives as long as the run.
+platform::File& STANDARD_INPUT_COPY() {
+    static platform::File copy;
+    if (!copy.is_open()) {
+        // Through the console stream: a name typed at a prompt may have brought the data that
+        // follows it into the stream's buffer.
+        std::istream& in = CONSOLE_IN();
+        copy = COPY_TO_TEMPORARY(std::string(STANDARD_STREAM_NAME), [&in](char* buffer, std::size_t size) -> long {
+            if (in.bad()) return -1;
+            in.read(buffer, static_cast<std::streamsize>(size));
+            if (in.bad()) return -1;
+            return static_cast<long>(in.gcount());
+        });
+    }
+    return copy;
+}
+
+}  // namespace
+
+platform::File OPEN_INPUT(const std::string& name) {
+    int error = 0;
+    if (name == STANDARD_STREAM_NAME) {
+        platform::File again = STANDARD_INPUT_COPY().open_again(error);
+        if (!again.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+        return again;
+    }
+    platform::File file = platform::File::open_read(name, error);
+    if (!file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+    const platform::FileInfo info = file.info();
+    if (info.directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
+    if (!info.pipe) return file;
+    return COPY_TO_TEMPORARY(name, [&file](char* buffer, std::size_t size) {
+        int read_error = 0;
+        return file.read(buffer, size, read_error);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -178,11 +244,7 @@ TEXT_INPUT::~TEXT_INPUT() = default;
 void TEXT_INPUT::OPEN(const std::string& name) {
     CLOSE();
     impl_->name = name;
-    int error = 0;
-    platform::File file = platform::File::open_read(name, error);
-    if (!file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
-    if (file.info().directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
-    impl_->file = std::move(file);
+    impl_->file = OPEN_INPUT(name);
     impl_->buf.resize(INPUT_BLOCK);
     impl_->RESET();
 }

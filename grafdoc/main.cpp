@@ -72,6 +72,9 @@ DATA FORMAT, gr for GRAF. Without a terminal the pages come out as plain text.
                         at "Graf sub-topic?" or the printers' key), a colon
                         and the first line that holds WORD; exit status 1
                         when no page holds it
+      --help            display this help and exit
+      --version         output version information and exit
+      --                end the options
 
 Keys:
   Help topic?           Left, Right, Home, End, Insert (insert or overwrite),
@@ -86,54 +89,78 @@ Keys:
   PRINTERS              E, P, H or 2 shows that printer's page; any other
                         key ends the topic
 
-The topics are listed in grafdoc(1).
+The topics are listed in grafdoc(1). Full documentation: man grafdoc
 )";
 
-// grafdoc -k WORD, -kWORD, --search WORD, --search=WORD: WORD may hold blanks when quoted.
-struct SearchArguments {
-    std::string word;
-    std::string error;  // a usage fault: told on standard error, exit status 2
+// What the command line asks for. Options may stand anywhere before --; the other arguments make
+// up the topic request. -k WORD, -kWORD, --search WORD, --search=WORD: WORD may hold blanks when
+// quoted.
+struct Arguments {
+    enum class Action { View, Help, Version, Search, Fault } action = Action::View;
+    std::string request;  // View: the words of the topic request, joined by blanks
+    std::string word;     // Search
+    std::string fault;    // a usage fault: told on standard error, exit status 2
 };
 
-std::optional<SearchArguments> search_arguments(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
-    const std::string_view first = argv[1];
-    std::string_view option;
+Arguments parse_arguments(int argc, char** argv) {
+    Arguments args;
+    std::vector<std::string_view> operands;
+    std::optional<std::string_view> search_option;
     std::optional<std::string_view> word;
-    int next = 2;
-    if (first == "-k" || first == "--search") {
-        option = first;
-        if (argc > 2) word = argv[next++];
-    } else if (first.starts_with("--search=")) {
-        option = "--search";
-        word = first.substr(9);
-    } else if (first.starts_with("-k")) {
-        option = "-k";
-        word = first.substr(2);
-    } else {
-        return std::nullopt;
+    bool options_end = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (options_end || !arg.starts_with('-') || arg == "-") {
+            operands.push_back(arg);
+        } else if (arg == "--") {
+            options_end = true;
+        } else if (arg == "--help" || arg == "--version") {
+            args.action = arg == "--help" ? Arguments::Action::Help : Arguments::Action::Version;
+            return args;
+        } else if (arg == "-k" || arg == "--search") {
+            search_option = arg;
+            word = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+        } else if (arg.starts_with("--search=")) {
+            search_option = "--search";
+            word = arg.substr(9);
+        } else if (arg.starts_with("-k")) {
+            search_option = "-k";
+            word = arg.substr(2);
+        } else {
+            args.action = Arguments::Action::Fault;
+            args.fault = "unknown option '" + std::string(arg) + "'";
+            return args;
+        }
     }
-    SearchArguments args;
+    if (!search_option) {
+        for (const std::string_view operand : operands) {
+            if (!args.request.empty()) args.request += ' ';
+            args.request += operand;
+        }
+        return args;
+    }
+    args.action = Arguments::Action::Fault;
     if (!word) {
-        args.error = "option '" + std::string(option) + "' requires an argument";
+        args.fault = "option '" + std::string(*search_option) + "' requires an argument";
     } else if (word->empty()) {
-        args.error = "the search word is empty";
-    } else if (next < argc) {
-        args.error = "one search word only; quote a phrase: '" + std::string(argv[next]) + "' is one too many";
+        args.fault = "the search word is empty";
+    } else if (!operands.empty()) {
+        args.fault = "one search word only; quote a phrase: '" + std::string(operands.front()) + "' is one too many";
     } else {
+        args.action = Arguments::Action::Search;
         args.word = *word;
     }
     return args;
 }
 
-int search(const SearchArguments& args) {
-    if (!args.error.empty()) {
-        const std::string message =
-            "grafdoc: " + args.error + "\nTry 'grafdoc --help' for more information.\n";
-        static_cast<void>(platform::write_all(platform::kStandardError, message));
-        return 2;
-    }
-    const std::vector<grafdoc::SearchHit> hits = grafdoc::SEARCH_HELP(args.word);
+int usage_fault(const std::string& fault) {
+    const std::string message = "grafdoc: " + fault + "\nTry 'grafdoc --help' for more information.\n";
+    static_cast<void>(platform::write_all(platform::kStandardError, message));
+    return 2;
+}
+
+int search(const std::string& word) {
+    const std::vector<grafdoc::SearchHit> hits = grafdoc::SEARCH_HELP(word);
     std::string text;
     for (const grafdoc::SearchHit& hit : hits) text += hit.request + ": " + hit.line + "\n";
     Output().write(text);
@@ -142,13 +169,7 @@ int search(const SearchArguments& args) {
 
 }  // namespace
 
-int run(int argc, char** argv) {
-    std::string tail;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) tail += ' ';
-        tail += argv[i];
-    }
-
+int run(const std::string& tail) {
     const bool draw = platform::is_terminal(platform::kStandardOutput) && !platform::terminal_is_dumb();
     StdinKeys stdin_keys;
     NoKeys no_keys;
@@ -178,18 +199,16 @@ int run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    // Only as the one and only argument; no topic keyword begins with a minus sign.
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        Output().write(kHelp);
-        return 0;
+    const Arguments args = parse_arguments(argc, argv);
+    switch (args.action) {
+    case Arguments::Action::Help: Output().write(kHelp); return 0;
+    case Arguments::Action::Version: Output().write("grafdoc " GRAF_VERSION "\n"); return 0;
+    case Arguments::Action::Fault: return usage_fault(args.fault);
+    case Arguments::Action::Search: return search(args.word);
+    case Arguments::Action::View: break;
     }
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        Output().write("grafdoc " GRAF_VERSION "\n");
-        return 0;
-    }
-    if (const auto args = search_arguments(argc, argv)) return search(*args);
     try {
-        return run(argc, argv);
+        return run(args.request);
     } catch (const std::exception& e) {
         // The terminal's owner has already given it back while the exception unwound.
         std::fprintf(stderr, "grafdoc: %s\n", e.what());

@@ -40,7 +40,7 @@ enum class KIND { LINEAR, SCATTER };
 // Stops on anything but a good number: the body has no room for guesses, and
 // a silent zero would be indistinguishable from a real one.
 [[noreturn]] void ENDS_EARLY(const std::string& name, std::int64_t line) {
-    WRITE_CONSOLE_LINE("The file " + name + " ends at line " + std::to_string(line) +
+    WRITE_ERROR_LINE("The file " + name + " ends at line " + std::to_string(line) +
                        ", before all the values that its counts promise.  Program halted.");
     HALT(1);
 }
@@ -48,7 +48,7 @@ enum class KIND { LINEAR, SCATTER };
 [[noreturn]] void ENDS_EARLY(const TEXT_INPUT& in) { ENDS_EARLY(in.NAME(), in.LINE_NUMBER()); }
 
 [[noreturn]] void NEEDS_WIDE_EXPONENT(const std::string& where) {
-    WRITE_CONSOLE_LINE("The value at " + where +
+    WRITE_ERROR_LINE("The value at " + where +
                        " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
     HALT(1);
 }
@@ -181,7 +181,7 @@ void COPY_TEXT_LINE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
 // would shift every later field, often without any error showing.
 void CHECK_COUNT(const TEXT_INPUT& in, std::int32_t count) {
     if (count >= 0) return;
-    WRITE_CONSOLE_LINE("The point count " + std::to_string(count) + " at " + in.WHERE() +
+    WRITE_ERROR_LINE("The point count " + std::to_string(count) + " at " + in.WHERE() +
                        " cannot be copied by JoinDat.  Program halted.");
     HALT(1);
 }
@@ -241,7 +241,7 @@ void COPY_SCATTER(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t sets, std::int3
 // tells a count of three such lines from one of two thousand million.
 void CHECK_PADDABLE(const TEXT_INPUT& in1, std::int32_t points1, const TEXT_INPUT& in2, std::int32_t points2) {
     if (points1 != 0 && points2 != 0) return;
-    WRITE_CONSOLE_LINE("The lines of " + (points1 == 0 ? in1 : in2).NAME() +
+    WRITE_ERROR_LINE("The lines of " + (points1 == 0 ? in1 : in2).NAME() +
                        " hold no points, so JoinDat cannot pad them with zeros.  Program halted.");
     HALT(1);
 }
@@ -316,10 +316,17 @@ void JOINDAT() {
     // A fourth name is most likely a user who thinks JoinDat joins three files: taking the
     // third as the output would overwrite an input.
     if (PARAM_COUNT() > 3) {
-        WRITE_CONSOLE_LINE("JoinDat takes three file names, two inputs and the output, but " +
+        WRITE_ERROR_LINE("JoinDat takes three file names, two inputs and the output, but " +
                            std::to_string(PARAM_COUNT()) + " were given.  Program halted.");
-        WRITE_CONSOLE_LINE("The calling format is: JoinDat InFile1 InFile2 OutFile");
+        WRITE_ERROR_LINE("The calling format is: JoinDat InFile1 InFile2 OutFile");
         HALT(1);
+    }
+
+    // The answer to a prompt would be taken from the data.
+    for (int k = 1; k <= PARAM_COUNT() && PARAM_COUNT() < 3; ++k) {
+        if (PARAM_STR(k) != STANDARD_STREAM_NAME) continue;
+        WRITE_ERROR_LINE("joindat: standard input holds the data of the input -, so all three names must be given.");
+        HALT(2);
     }
 
     std::string name1;
@@ -333,16 +340,16 @@ void JOINDAT() {
     ADD_DEFAULT_EXT(name_out, ".dat");
 
     if (!FILE_EXISTS(name1)) {
-        WRITE_CONSOLE_LINE("File " + name1 + " does not exist.  Program halted.");
+        WRITE_ERROR_LINE("File " + name1 + " does not exist.  Program halted.");
         HALT(1);
     }
     if (!FILE_EXISTS(name2)) {
-        WRITE_CONSOLE_LINE("File " + name2 + " does not exist.  Program halted.");
+        WRITE_ERROR_LINE("File " + name2 + " does not exist.  Program halted.");
         HALT(2);
     }
     // Replacing an input with the output is never what the user meant.
-    if (SAME_FILE(name_out, name1) || SAME_FILE(name_out, name2)) {
-        WRITE_CONSOLE_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
+    if (OUTPUT_IS_INPUT(name_out, name1) || OUTPUT_IS_INPUT(name_out, name2)) {
+        WRITE_ERROR_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
         HALT(1);
     }
 
@@ -363,9 +370,9 @@ void JOINDAT() {
     const KIND kind1 = KIND_OF(in1);
     const KIND kind2 = KIND_OF(in2);
     if (kind1 != kind2) {
-        WRITE_CONSOLE_LINE("The input files are not of the same type; i.e. one is a scatter plot file");
-        WRITE_CONSOLE_LINE("and the other is a linear plot file.  Mixed plot types may not be combined");
-        WRITE_CONSOLE_LINE("with JoinDat.");
+        WRITE_ERROR_LINE("The input files are not of the same type; i.e. one is a scatter plot file");
+        WRITE_ERROR_LINE("and the other is a linear plot file.  Mixed plot types may not be combined");
+        WRITE_ERROR_LINE("with JoinDat.");
         HALT(1);
     }
 
@@ -379,9 +386,9 @@ void JOINDAT() {
     MERGE_ICONS(h1, h2);
 
     if (kind1 == KIND::LINEAR && h1.POINT_COUNT != h2.POINT_COUNT) {
-        WRITE_CONSOLE_LINE("The files do not contain the same number of points per line;");
-        WRITE_CONSOLE_LINE("The smaller of the two will be \"zero padded\" to the length");
-        WRITE_CONSOLE_LINE("of the longer file.");
+        WRITE_ERROR_LINE("The files do not contain the same number of points per line;");
+        WRITE_ERROR_LINE("The smaller of the two will be \"zero padded\" to the length");
+        WRITE_ERROR_LINE("of the longer file.");
         h1.POINT_COUNT = std::max(h1.POINT_COUNT, h2.POINT_COUNT);
         CHECK_PADDABLE(in1, points1, in2, points2);
         if (points1 < points2) {
@@ -393,7 +400,7 @@ void JOINDAT() {
 
     const std::int64_t total_lines = std::int64_t{h1.LINE_COUNT} + h2.LINE_COUNT;
     if (total_lines > std::numeric_limits<std::int32_t>::max()) {
-        WRITE_CONSOLE_LINE("The two files together hold more lines than a plot file can count.  Program halted.");
+        WRITE_ERROR_LINE("The two files together hold more lines than a plot file can count.  Program halted.");
         HALT(1);
     }
     h1.LINE_COUNT = static_cast<std::int32_t>(total_lines);

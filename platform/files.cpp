@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -23,6 +24,7 @@ FileInfo to_info(const struct stat& st) {
     info.exists = true;
     info.regular = S_ISREG(st.st_mode);
     info.directory = S_ISDIR(st.st_mode);
+    info.pipe = S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
     info.size = static_cast<std::uint64_t>(st.st_size);
     info.device = static_cast<std::uint64_t>(st.st_dev);
     info.inode = static_cast<std::uint64_t>(st.st_ino);
@@ -108,6 +110,39 @@ File File::create_temporary(const std::string& beside, std::string_view tag, std
     }
     sigprocmask(SIG_SETMASK, &saved, nullptr);
     return f;
+}
+
+File File::standard_output(int& error) {
+    File f;
+    f.fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    error = f.fd_ < 0 ? errno : 0;
+    return f;
+}
+
+File File::unnamed_temporary(std::string& dir, int& error) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    dir = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+    File f;
+    f.fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (f.fd_ >= 0) {
+        error = 0;
+        return f;
+    }
+    // File systems without O_TMPFILE: a named file, unlinked before any signal can come.
+    std::string pattern = dir + "/.grafsuite.XXXXXX";
+    sigset_t all;
+    sigset_t saved;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &saved);
+    f.fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    error = f.fd_ < 0 ? errno : 0;
+    if (f.fd_ >= 0) ::unlink(pattern.c_str());
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
+    return f;
+}
+
+File File::open_again(int& error) const {
+    return open_read("/proc/self/fd/" + std::to_string(fd_), error);
 }
 
 long File::read(char* buf, std::size_t size, int& error) {

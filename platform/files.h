@@ -12,6 +12,7 @@ struct FileInfo {
     bool exists = false;
     bool regular = false;
     bool directory = false;
+    bool pipe = false;  // a pipe, a FIFO or a socket: read once, never rewound
     std::uint64_t size = 0;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -40,6 +41,17 @@ public:
     // forget_temporary() (one such name at a time).
     static File create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name,
                                  int& error);
+
+    // Standard output itself (a new descriptor of it), so that its data goes where the shell
+    // sent it, appended where it appends; closing it leaves standard output open.
+    static File standard_output(int& error);
+    // A new, empty file in $TMPDIR (else /tmp) that has no name from the start, or loses it at
+    // once: nothing is left behind on any way out, signals and SIGKILL included. `dir` is set to
+    // the directory, for messages.
+    static File unnamed_temporary(std::string& dir, int& error);
+    // The same file opened once more for reading, with an offset of its own (through
+    // /proc/self/fd, so an unnamed file can be opened again).
+    File open_again(int& error) const;
 
     bool is_open() const { return fd_ >= 0; }
     // Bytes read into buf (0 at the end of the file), or -1 with `error` set.
