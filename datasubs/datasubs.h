@@ -171,10 +171,12 @@ bool FILE_EXISTS(const std::string& name);
 bool OUTPUT_IS_INPUT(const std::string& output, const std::string& input);
 
 // Opens an input for reading; failures throw RUNTIME_ERROR at the name. The programs read their
-// inputs more than once, so what can be read only once (the name - for standard input, a pipe
-// or FIFO such as the /dev/fd/63 of <(...)) is first copied into an unnamed temporary file
-// (platform::File::unnamed_temporary), which is read instead. Standard input is copied once
-// and read through CONSOLE_IN, after any names typed at the prompts.
+// inputs more than once, so what can be read only once is kept in an unnamed temporary file
+// (platform::File::unnamed_temporary), which nothing can leave behind. The name - for standard
+// input is copied whole at its first opening, through CONSOLE_IN (after any names typed at the
+// prompts), and every opening reads that copy. A pipe or FIFO by name (the /dev/fd/63 of
+// <(...)) is read directly the first time, keeping what it gives, and from the copy after a
+// rewind.
 platform::File OPEN_INPUT(const std::string& name);
 
 // True when both names lead to one file (same device and inode): through other spellings,

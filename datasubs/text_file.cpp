@@ -104,11 +104,15 @@ platform::File OPEN_INPUT(const std::string& name) {
     if (!file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
     const platform::FileInfo info = file.info();
     if (info.directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
-    if (!info.pipe) return file;
-    return COPY_TO_TEMPORARY(name, [&file](char* buffer, std::size_t size) {
-        int read_error = 0;
-        return file.read(buffer, size, read_error);
-    });
+    if (info.pipe) {
+        // Read directly the first time, so that a long first pass shows its progress and takes
+        // keys like any other; the copy is made on the way.
+        std::string dir;
+        platform::File spool = platform::File::unnamed_temporary(dir, error);
+        if (!spool.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, dir + "/"), name + " (copied to " + dir + ")");
+        file.spool_into(std::move(spool));
+    }
+    return file;
 }
 
 // ---------------------------------------------------------------------------

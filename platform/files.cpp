@@ -56,17 +56,23 @@ void write_temporary_note() noexcept {
 }
 }  // namespace
 
-File::~File() {
-    if (fd_ >= 0) ::close(fd_);
-}
+File::~File() { close(); }
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        close();
         fd_ = other.fd_;
+        spool_fd_ = other.spool_fd_;
         other.fd_ = -1;
+        other.spool_fd_ = -1;
     }
     return *this;
+}
+
+void File::spool_into(File&& spool) {
+    if (spool_fd_ >= 0) ::close(spool_fd_);
+    spool_fd_ = spool.fd_;
+    spool.fd_ = -1;
 }
 
 File File::open_read(const std::string& name, int& error) {
@@ -150,6 +156,13 @@ long File::read(char* buf, std::size_t size, int& error) {
         const ssize_t got = ::read(fd_, buf, size);
         if (got >= 0) {
             error = 0;
+            if (spool_fd_ >= 0 && got > 0) {
+                File spool;
+                spool.fd_ = spool_fd_;
+                error = spool.write_all(std::string_view(buf, static_cast<std::size_t>(got)));
+                spool.fd_ = -1;
+                if (error != 0) return -1;
+            }
             return static_cast<long>(got);
         }
         if (errno != EINTR) {
@@ -200,9 +213,25 @@ int File::write_all_at(std::string_view bytes, std::uint64_t offset) {
     return 0;
 }
 
-int File::rewind() { return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0; }
+int File::rewind() {
+    if (spool_fd_ >= 0) {
+        char buf[1 << 16];
+        for (;;) {
+            int error = 0;
+            const long got = read(buf, sizeof buf, error);
+            if (got < 0) return error;
+            if (got == 0) break;
+        }
+        ::close(fd_);
+        fd_ = spool_fd_;
+        spool_fd_ = -1;
+    }
+    return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0;
+}
 
 int File::close() {
+    if (spool_fd_ >= 0) ::close(spool_fd_);
+    spool_fd_ = -1;
     if (fd_ < 0) return 0;
     const int fd = fd_;
     fd_ = -1;

@@ -26,7 +26,10 @@ class File {
 public:
     File() = default;
     ~File();
-    File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    File(File&& other) noexcept : fd_(other.fd_), spool_fd_(other.spool_fd_) {
+        other.fd_ = -1;
+        other.spool_fd_ = -1;
+    }
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -53,6 +56,10 @@ public:
     // /proc/self/fd, so an unnamed file can be opened again).
     File open_again(int& error) const;
 
+    // A pipe is read once: from now on every byte read is kept in `spool` as well, and rewind()
+    // reads what is left into it and goes on with the spool from its start.
+    void spool_into(File&& spool);
+
     bool is_open() const { return fd_ >= 0; }
     // Bytes read into buf (0 at the end of the file), or -1 with `error` set.
     long read(char* buf, std::size_t size, int& error);
@@ -74,6 +81,7 @@ public:
 
 private:
     int fd_ = -1;
+    int spool_fd_ = -1;
 };
 
 FileInfo file_info(const std::string& name);  // follows symbolic links

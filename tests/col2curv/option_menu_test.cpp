@@ -312,7 +312,7 @@ TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu)
 namespace {
 
 // Standard error to a pipe gets no progress line, however long the run: a FIFO input that
-// pauses for longer than the quiet second, then cannot be read a second time.
+// pauses for longer than the quiet second in the first pass (the later passes read its copy).
 TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
 {
     ScratchDir dir;
@@ -321,9 +321,9 @@ TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
                                "' && (yes '1 2' | head -n 100000; sleep 1.5; yes '3 4' | head -n 5000) > in.fifo &";
     ASSERT_EQ(std::system(writer.c_str()), 0);
     const auto result = RunCol2Curv(dir, {"in.fifo", "out"});
-    EXPECT_EQ(result.console, "Runtime error 100 at in.fifo.\n");
-    EXPECT_EQ(result.exit_code, 100);
-    EXPECT_FALSE(dir.exists("out.dat"));
+    EXPECT_EQ(result.console, "");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(dir.read("out.dat").substr(0, 11), "2\r\n105000\r\n");
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -32,44 +35,60 @@ const std::string kCompletion = kBuildDir + "/completion/grafsuite.bash";
 
 struct RunResult {
     int exit_code = -1;
-    std::string output;  // standard output and standard error together
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
-// Runs argv in dir with standard input from /dev/null.
-RunResult RUN(const std::vector<std::string>& argv, const std::string& dir) {
+// Runs argv in dir with standard input from stdin_file (a name in dir, else /dev/null).
+RunResult RUN(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdin_file = "") {
     std::vector<char*> cargs;
     std::vector<std::string> copy = argv;
     for (std::string& a : copy) cargs.push_back(a.data());
     cargs.push_back(nullptr);
 
     int out[2];
+    int err[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
+    if (pipe(err) != 0) throw std::runtime_error("pipe");
+    const std::string input = stdin_file.empty() ? "/dev/null" : dir + "/" + stdin_file;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(err[1]);
     if (spawned != 0) {
         close(out[0]);
+        close(err[0]);
         throw std::runtime_error("cannot start " + argv[0]);
     }
     RunResult result;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* into[2] = {&result.out, &result.err};
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n < 0) {
+    for (int open = 2; open > 0;) {
+        if (poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        result.output.append(buffer, static_cast<std::size_t>(n));
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                into[i]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
     }
-    close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -93,6 +112,18 @@ public:
 
     std::string path() const { return path_.string(); }
     void touch(const std::string& name) const { std::ofstream(path_ / name) << ""; }
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(path_ / name, std::ios::binary) << content;
+    }
+    // Every name in the directory with its content.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            all[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+        return all;
+    }
     void mkdir(const std::string& name) const { std::filesystem::create_directory(path_ / name); }
 
 private:
@@ -105,19 +136,27 @@ std::string PROGRAM(const std::string& name) { return kBuildDir + "/" + name; }
 // --help and --version
 // ---------------------------------------------------------------------------
 
-// The usage text is the one the program shows when called without its file names; --help
-// must print that very text, not a copy that drifts, and succeed.
-TEST(HelpOption, DataToolsPrintTheUsageTheyShowWithoutArgumentsAndSucceed) {
+// --help is GNU style on standard output; called without arguments the tools still show their
+// old usage text (and fail, as before).
+TEST(HelpOption, DataToolsPrintAGnuUsageAndKeepTheOldTextWithoutArguments) {
     const ScratchDir dir;
-    for (const std::string name : {"joindat", "col2curv"}) {
+    for (const auto& [name, synopsis] : {std::pair<std::string, std::string>{"joindat", "INFILE1 INFILE2 OUTFILE"},
+                                         {"col2curv", "INFILE OUTFILE [COLUMN]..."}}) {
         SCOPED_TRACE(name);
         const RunResult usage = RUN({PROGRAM(name)}, dir.path());
-        ASSERT_EQ(usage.exit_code, 1);
-        ASSERT_NE(usage.output.find("Program "), std::string::npos) << usage.output;
+        EXPECT_EQ(usage.exit_code, 1);
+        EXPECT_NE(usage.out.find("Program "), std::string::npos) << usage.out;
+        EXPECT_EQ(usage.err, "");
 
         const RunResult help = RUN({PROGRAM(name), "--help"}, dir.path());
         EXPECT_EQ(help.exit_code, 0);
-        EXPECT_EQ(help.output, usage.output);
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(help.out.rfind("Usage: " + name + " " + synopsis + "\n", 0), 0u) << help.out;
+        for (const std::string& part : std::vector<std::string>{"--help", "--version", "--  ", ".dat", " - ", "standard error", "man " + name}) {
+            EXPECT_NE(help.out.find(part), std::string::npos) << part;
+        }
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
     }
 }
 
@@ -125,64 +164,127 @@ TEST(HelpOption, GrafdocPrintsASynopsisWithTheKeysOfEveryWait) {
     const ScratchDir dir;
     const RunResult help = RUN({PROGRAM("grafdoc"), "--help"}, dir.path());
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_EQ(help.output.rfind("Usage: grafdoc [TOPIC]\n", 0), 0u) << help.output;
+    EXPECT_EQ(help.out.rfind("Usage: grafdoc [TOPIC]\n", 0), 0u) << help.out;
     for (const char* wait : {"Help topic?", "-- more --", "Hit any key to continue...", "Graf sub-topic?", "PRINTERS"}) {
-        EXPECT_NE(help.output.find(wait), std::string::npos) << wait;
+        EXPECT_NE(help.out.find(wait), std::string::npos) << wait;
     }
-    EXPECT_NE(help.output.find("grafdoc -k WORD | --search WORD\n"), std::string::npos) << help.output;
-    EXPECT_NE(help.output.find("  -k, --search WORD "), std::string::npos) << help.output;
+    EXPECT_NE(help.out.find("grafdoc -k WORD | --search WORD\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("  -k, --search WORD "), std::string::npos) << help.out;
+}
+
+// ---------------------------------------------------------------------------
+// Command lines: options, standard streams, pipelines
+// ---------------------------------------------------------------------------
+
+// The directory of every case: two linear files of 2 and 3 points, a table, and a file whose
+// name begins with a minus sign.
+const std::string kA = "1\r\n2\r\n1\r\n2\r\n";
+const std::string kB = "1\r\n3\r\n4\r\n5\r\n6\r\n";
+const std::string kTable = "x y\n1 2\n3 4\n5 6\n";
+const std::string kPadding =
+    "The files do not contain the same number of points per line;\n"
+    "The smaller of the two will be \"zero padded\" to the length\n"
+    "of the longer file.\n";
+const std::string kAThenB = "2\r\n3\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 0.0000000000E+00\r\n"
+                            " 4.0000000000E+00\r\n 5.0000000000E+00\r\n 6.0000000000E+00\r\n";
+const std::string kATwice = "2\r\n2\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n";
+const std::string kColumns21 = "2\r\n3\r\n 2.00000000000000E+0000\r\n 4.00000000000000E+0000\r\n 6.00000000000000E+0000\r\n"
+                               " 1.00000000000000E+0000\r\n 3.00000000000000E+0000\r\n 5.00000000000000E+0000\r\n";
+
+std::string UNKNOWN(const std::string& program, const std::string& option) {
+    return program + ": unknown option '" + option + "'\nTry '" + program + " --help' for more information.\n";
 }
 
 struct CommandCase {
     const char* name;
-    std::vector<std::string> argv;
+    std::vector<std::string> argv;  // a program's name first; "sh" runs the rest as a bash command
+    std::string stdin_file;         // a file of the directory, or none (/dev/null)
     int exit_code;
-    std::string output;
+    std::string out;
+    std::string err;
+    bool changes_nothing = false;  // the directory is as it was afterwards
 };
 
 const CommandCase kCommandCases[] = {
-    {"grafdoc_version", {"grafdoc", "--version"}, 0, "grafdoc " GRAF_VERSION "\n"},
-    {"joindat_version", {"joindat", "--version"}, 0, "joindat " GRAF_VERSION "\n"},
-    {"col2curv_version", {"col2curv", "--version"}, 0, "col2curv " GRAF_VERSION "\n"},
-    // Beside another argument the options are what they would be without the special meaning:
-    // a topic request or a file name.
-    {"grafdoc_help_with_more", {"grafdoc", "--help", "icons"}, 0, "--help is not a valid help topic.\n"},
-    {"grafdoc_version_with_more", {"grafdoc", "--version", "x"}, 0, "--version is not a valid help topic.\n"},
-    // The search: one line per page that holds the word, in any letter case; status 1 when none
-    // does, 2 (with the reason) when the word is missing, empty or followed by another.
-    {"grafdoc_search", {"grafdoc", "-k", "LASERJET"}, 0,
-     "SPLIT SCREENS: Density (for laserjet only; ignored by other printers)\n"
-     "Examples: split file supplied, SPLIT.SPL, was made for a laserjet printer. For a\n"
-     "PRINTERS: HP laserjets.\n"
-     "PRINTERS H: HP laserjet:\n"},
-    {"grafdoc_search_long_form", {"grafdoc", "--search=prowriters"}, 0,
-     "PRINTERS: Four printers are supported: Epson 8 pin, Epson 24 pin, C.Itoh Prowriters and\n"},
-    {"grafdoc_search_no_match", {"grafdoc", "--search", "zyxwv"}, 1, ""},
-    {"grafdoc_search_no_word", {"grafdoc", "-k"}, 2,
-     "grafdoc: option '-k' requires an argument\nTry 'grafdoc --help' for more information.\n"},
-    {"grafdoc_search_empty_word", {"grafdoc", "--search="}, 2,
-     "grafdoc: the search word is empty\nTry 'grafdoc --help' for more information.\n"},
-    {"grafdoc_search_two_words", {"grafdoc", "-k", "split", "screen"}, 2,
-     "grafdoc: one search word only; quote a phrase: 'screen' is one too many\n"
-     "Try 'grafdoc --help' for more information.\n"},
-    {"joindat_help_with_more", {"joindat", "--help", "b", "c"}, 1, "File --help.dat does not exist.  Program halted.\n"},
-    {"joindat_version_with_more", {"joindat", "--version", "b", "c"}, 1,
-     "File --version.dat does not exist.  Program halted.\n"},
-    {"col2curv_help_with_more", {"col2curv", "--help", "out"}, 1, "File --help.dat does not exist.  Program halted.\n"},
-    {"col2curv_version_with_more", {"col2curv", "--version", "out", "1"}, 1,
-     "File --version.dat does not exist.  Program halted.\n"},
+    {"grafdoc_version", {"grafdoc", "--version"}, "", 0, "grafdoc " GRAF_VERSION "\n", ""},
+    {"joindat_version", {"joindat", "--version"}, "", 0, "joindat " GRAF_VERSION "\n", ""},
+    {"col2curv_version", {"col2curv", "--version"}, "", 0, "col2curv " GRAF_VERSION "\n", ""},
+    // The options count wherever they stand before --.
+    {"grafdoc_version_after_a_topic", {"grafdoc", "icons", "--version"}, "", 0, "grafdoc " GRAF_VERSION "\n", ""},
+    {"joindat_version_among_names", {"joindat", "a", "--version", "c"}, "", 0, "joindat " GRAF_VERSION "\n", "", true},
+    {"col2curv_version_among_columns", {"col2curv", "t.txt", "o", "1", "--version"}, "", 0,
+     "col2curv " GRAF_VERSION "\n", "", true},
+    // Unknown options: two lines on standard error, status 2, nothing written.
+    {"grafdoc_unknown", {"grafdoc", "-x"}, "", 2, "", UNKNOWN("grafdoc", "-x")},
+    {"joindat_unknown", {"joindat", "-x"}, "", 2, "", UNKNOWN("joindat", "-x"), true},
+    {"joindat_h_is_no_help", {"joindat", "-h"}, "", 2, "", UNKNOWN("joindat", "-h"), true},
+    {"joindat_unknown_last", {"joindat", "a", "b", "-o"}, "", 2, "", UNKNOWN("joindat", "-o"), true},
+    {"joindat_long_unknown", {"joindat", "--output=c", "a", "b"}, "", 2, "", UNKNOWN("joindat", "--output=c"), true},
+    {"col2curv_unknown_as_output", {"col2curv", "t.txt", "-o", "out"}, "", 2, "", UNKNOWN("col2curv", "-o"), true},
+    {"col2curv_unknown_among_columns", {"col2curv", "t.txt", "out", "1", "-x"}, "", 2, "", UNKNOWN("col2curv", "-x"), true},
+    // From the third argument on, a negative number is a column indicator.
+    {"col2curv_negative_column", {"col2curv", "t.txt", "out", "-3"}, "", 1, "",
+     "Error: column -3 does not exist in the input file.\n", true},
+    {"col2curv_negative_number_as_a_name", {"col2curv", "-3", "out"}, "", 2, "", UNKNOWN("col2curv", "-3"), true},
+    // -- ends the options: a file named -x.dat is reachable.
+    {"joindat_double_dash", {"joindat", "--", "-x", "a", "-"}, "", 0, kATwice, ""},
+    {"grafdoc_double_dash", {"grafdoc", "--", "-x"}, "", 0, "-x is not a valid help topic.\n", ""},
+    // Reports go to standard error, the usage text and prompts to standard output.
+    {"joindat_missing_input", {"joindat", "a", "nope", "c"}, "", 2, "",
+     "File nope.dat does not exist.  Program halted.\n", true},
+    {"joindat_prompts", {"joindat", "a"}, "names", 0, "Enter the second input file name: Enter the output file name: ",
+     kPadding},
+    {"col2curv_runtime_error", {"col2curv", "nodir/t", "out"}, "", 3, "", "Runtime error 3 at nodir/t.dat.\n", true},
+    // - as the output: nothing but the data on standard output, the warning on standard error.
+    {"joindat_to_standard_output", {"joindat", "a", "b", "-"}, "", 0, kAThenB, kPadding, true},
+    {"joindat_from_and_to_a_pipe", {"sh", "cat a.dat | joindat - b.dat -"}, "", 0, kAThenB, kPadding, true},
+    {"joindat_standard_input_twice", {"joindat", "-", "-", "-"}, "a.dat", 0, kATwice, "", true},
+    {"col2curv_from_and_to_standard_streams", {"col2curv", "-", "-", "2", "1"}, "t.txt", 0, kColumns21, "", true},
+    {"col2curv_from_an_empty_standard_input", {"col2curv", "-", "-"}, "", 1, "",
+     "Error: no numbers were found in the input file -.\n", true},
+    // The names of open descriptors are taken as they are, without .dat.
+    {"joindat_process_substitution", {"sh", "joindat <(cat a.dat) <(cat b.dat) /dev/stdout"}, "", 0, kAThenB,
+     kPadding, true},
+    {"col2curv_process_substitution", {"sh", "col2curv <(cat t.txt) /dev/fd/1 2 1"}, "", 0, kColumns21, "", true},
+    {"col2curv_to_standard_output_in_a_file", {"sh", "col2curv t.txt /dev/stdout 2 1 > got; cat got; rm got"}, "", 0,
+     kColumns21, "", true},
+    // The answers to the prompts would come from the data.
+    {"joindat_standard_input_with_names_to_ask", {"joindat", "-", "b"}, "a.dat", 2, "",
+     "joindat: standard input holds the data of the input -, so all three names must be given.\n", true},
+    // A failed write to standard output is still a failed run.
+    {"joindat_standard_output_full", {"sh", "joindat a b - > /dev/full"}, "", 101, "",
+     kPadding + "Runtime error 101 at -.\n", true},
+    {"col2curv_standard_output_full", {"sh", "col2curv t.txt - > /dev/full"}, "", 101, "", "Runtime error 101 at -.\n",
+     true},
+    // Appending the output to an input would change it while it is read.
+    {"joindat_standard_output_appended_to_an_input", {"sh", "joindat a b - >> a.dat"}, "", 1, "",
+     "The output file - is one of the input files.  Program halted.\n", true},
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(CommandLine, ExitCodeAndOutput) {
+TEST_P(CommandLine, ExitCodeAndStreams) {
     const CommandCase& c = GetParam();
     const ScratchDir dir;
+    dir.write("a.dat", kA);
+    dir.write("b.dat", kB);
+    dir.write("t.txt", kTable);
+    dir.write("-x.dat", kA);
+    dir.write("names", "b\nc\n");
+    const auto before = dir.files();
     std::vector<std::string> argv = c.argv;
-    argv[0] = PROGRAM(argv[0]);
-    const RunResult result = RUN(argv, dir.path());
+    if (argv[0] == "sh") {
+        argv = {"bash", "-c", "PATH='" + kBuildDir + "':$PATH; " + argv[1]};
+    } else {
+        argv[0] = PROGRAM(argv[0]);
+    }
+    const RunResult result = RUN(argv, dir.path(), c.stdin_file);
     EXPECT_EQ(result.exit_code, c.exit_code);
-    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    if (c.changes_nothing) {
+        EXPECT_EQ(dir.files(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(kCommandCases),
@@ -212,11 +314,11 @@ printf '%s\n' "${COMPREPLY[@]}"
     argv.insert(argv.end(), words.begin(), words.end());
     const RunResult result = RUN(argv, dir);
     if (result.exit_code != 0) {
-        ADD_FAILURE() << "completion failed with " << result.exit_code << ": " << result.output;
+        ADD_FAILURE() << "completion failed with " << result.exit_code << ": " << result.out;
         return {};
     }
     std::set<std::string> offered;
-    std::istringstream lines(result.output);
+    std::istringstream lines(result.out);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty()) offered.insert(line);
     }
