@@ -54,6 +54,20 @@ void write_temporary_note() noexcept {
     if (!g_temporary_note_due || g_temporary_note_size == 0) return;
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, g_temporary_note, g_temporary_note_size);
 }
+
+// Every byte, or the errno value of the failure.
+int write_all_to(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (put == 0) return EIO;  // nothing taken: never spin on it
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
 }  // namespace
 
 File::~File() { close(); }
@@ -157,10 +171,7 @@ long File::read(char* buf, std::size_t size, int& error) {
         if (got >= 0) {
             error = 0;
             if (spool_fd_ >= 0 && got > 0) {
-                File spool;
-                spool.fd_ = spool_fd_;
-                error = spool.write_all(std::string_view(buf, static_cast<std::size_t>(got)));
-                spool.fd_ = -1;
+                error = write_all_to(spool_fd_, std::string_view(buf, static_cast<std::size_t>(got)));
                 if (error != 0) return -1;
             }
             return static_cast<long>(got);
@@ -186,18 +197,7 @@ long File::read_at(char* buf, std::size_t size, std::uint64_t offset, int& error
     }
 }
 
-int File::write_all(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (put == 0) return EIO;  // nothing taken: never spin on it
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
-}
+int File::write_all(std::string_view bytes) { return write_all_to(fd_, bytes); }
 
 int File::write_all_at(std::string_view bytes, std::uint64_t offset) {
     while (!bytes.empty()) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -120,6 +123,31 @@ TEST_F(ENTRY_TEST, IntegerFromConsoleAsksUntilValid) {
     GET_INT_PARAM(1, "Column: ", value);
     EXPECT_EQ(value, 42);
     EXPECT_EQ(out_.str(), "Column: *** Error in entry; try again ***\nColumn: ");
+}
+
+// What already exists as given and is no ordinary file would name nothing with .dat added.
+TEST_F(ENTRY_TEST, DevicesPipesAndTheStandardStreamsKeepTheirNames) {
+    ASSERT_EQ(mkfifo(PATH("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_ / "sub");
+    WRITE("plain", "1\r\n");
+    const struct {
+        std::string name;
+        std::string result;
+    } CASES[] = {
+        {"-", "-"},
+        {"/dev/null", "/dev/null"},
+        {PATH("pipe"), PATH("pipe")},
+        {PATH("plain"), PATH("plain") + ".dat"},
+        {PATH("sub"), PATH("sub") + ".dat"},
+        {PATH("absent"), PATH("absent") + ".dat"},
+        {"--", "--.dat"},
+    };
+    for (const auto& c : CASES) {
+        std::string name = c.name;
+        ADD_DEFAULT_EXT(name, ".dat");
+        EXPECT_EQ(name, c.result) << c.name;
+    }
+    EXPECT_TRUE(FILE_EXISTS("-"));
 }
 
 TEST_F(ENTRY_TEST, FileExists) {

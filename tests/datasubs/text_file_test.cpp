@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -157,6 +162,49 @@ int OPEN_ERROR(const std::string& name) {
         return e.CODE();
     }
     return 0;
+}
+
+std::vector<std::string> REST_OF(TEXT_INPUT& in) {
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (in.READ_LINE(line)) lines.emplace_back(line);
+    return lines;
+}
+
+// A pipe gives its bytes once; the inputs are read again after a rewind all the same.
+TEST_F(TEXT_FILE_TEST, APipeIsReadAgainFromItsCopy) {
+    ASSERT_EQ(mkfifo(PATH("pipe").c_str(), 0600), 0);
+    std::thread writer([this] { std::ofstream(PATH("pipe"), std::ios::binary) << "1\r\n2\r\n3\r\n"; });
+    TEXT_INPUT in;
+    in.OPEN(PATH("pipe"));
+    std::string_view first;
+    ASSERT_TRUE(in.READ_LINE(first));
+    EXPECT_EQ(first, "1");
+    in.REWIND();  // before the pipe's end: the rest is taken into the copy first
+    EXPECT_EQ(REST_OF(in), (std::vector<std::string>{"1", "2", "3"}));
+    in.REWIND();
+    EXPECT_EQ(REST_OF(in), (std::vector<std::string>{"1", "2", "3"}));
+    writer.join();
+}
+
+// Standard input (here the console stream) is copied once; every opening of - reads it whole,
+// with its own position.
+TEST_F(TEXT_FILE_TEST, StandardInputOpenedTwiceIsOneCopy) {
+    std::istringstream console("a\r\nb\r\n");
+    std::ostringstream ignored;
+    SET_CONSOLE(console, ignored);
+    TEXT_INPUT one;
+    TEXT_INPUT two;
+    one.OPEN("-");
+    two.OPEN("-");
+    std::string_view line;
+    ASSERT_TRUE(one.READ_LINE(line));
+    EXPECT_EQ(line, "a");
+    EXPECT_EQ(REST_OF(two), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(REST_OF(one), (std::vector<std::string>{"b"}));
+    one.REWIND();
+    EXPECT_EQ(REST_OF(one), (std::vector<std::string>{"a", "b"}));
+    RESET_CONSOLE();
 }
 
 TEST_F(TEXT_FILE_TEST, OpenFailuresAreRunTimeErrors) {
