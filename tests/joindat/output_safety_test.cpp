@@ -292,7 +292,12 @@ TEST_F(OUTPUT_SAFETY, InterruptedWhileWritingBothToolsLeaveNoTrace) {
             EXPECT_EQ(SNAPSHOT(dir_), before);
             std::ifstream error_text(errors);
             const std::string said((std::istreambuf_iterator<char>(error_text)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(said, std::string(tag) + ": keep.dat was left as it was.\n");
+            // joindat's padding warning (b's lines are shorter) comes first, on standard error too.
+            const std::string warning = std::string(tag) == "joindat" ? "The files do not contain the same number of points per line;\n"
+                                                                        "The smaller of the two will be \"zero padded\" to the length\n"
+                                                                        "of the longer file.\n"
+                                                                      : "";
+            EXPECT_EQ(said, warning + tag + ": keep.dat was left as it was.\n");
             fs::remove(errors);
         }
     }
