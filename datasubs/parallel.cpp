@@ -69,9 +69,8 @@ CHUNK_LINES::CHUNK_LINES(const platform::File& file, std::uint64_t begin, std::u
 {
 }
 
-bool CHUNK_LINES::AVAILABLE(std::uint64_t at)
+bool CHUNK_LINES::LOAD(std::uint64_t at)
 {
-    if (at >= base_ && at < base_ + have_) return true;
     if (error_ != 0) return false;
     const std::size_t size = at < end_ ? static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, end_ - at)) : kTail;
     if (block_.size() < size) block_.resize(std::max(size, std::min(kBlock, block_.size() * 2)));

@@ -59,7 +59,9 @@ public:
     std::uint64_t BYTES_READ() const { return read_; }
 
 private:
-    bool AVAILABLE(std::uint64_t at);  // loads the block holding `at`; false at the end
+    // Makes the block hold `at`; false at the end of the file or after a read error.
+    bool AVAILABLE(std::uint64_t at) { return (at >= base_ && at - base_ < have_) || LOAD(at); }
+    bool LOAD(std::uint64_t at);
     bool FIND_START();
 
     const platform::File& file_;

@@ -95,7 +95,8 @@ bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
 
     enum class STOP { NONE, MALFORMED, WIDE_EXPONENT };
     struct RESULT {
-        std::string values;  // 19 bytes each
+        std::vector<char> values;  // 19 bytes each, `used` of them taken
+        std::size_t used = 0;
         std::int64_t lines = 0;
         STOP stop = STOP::NONE;
         std::int64_t stop_line = 0;  // within the chunk, from 1
@@ -112,7 +113,7 @@ bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
         share.THREADS, count, ahead,
         [&](std::size_t c, unsigned, const std::stop_token& stop) {
             RESULT& mine = slots[c % ahead];
-            mine.values.clear();
+            mine.used = 0;
             mine.stop = STOP::NONE;
             const std::uint64_t begin = start + c * chunk_size;
             CHUNK_LINES lines(in.FILE(), begin, std::min(size, begin + chunk_size), start, piece, true);
@@ -129,14 +130,15 @@ bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
                 if (j == room || !PARSE_REAL(line.substr(0, j), value)) {
                     mine.stop = STOP::MALFORMED;
                 } else {
-                    const std::size_t at = mine.values.size();
-                    mine.values.resize(at + VALUE_BYTES);
-                    if (!FORMAT_REAL17(value, mine.values.data() + at)) {
-                        mine.values.resize(at);
-                        mine.stop = STOP::WIDE_EXPONENT;
+                    if (mine.values.size() - mine.used < VALUE_BYTES)
+                        mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
+                    char* const at = mine.values.data() + mine.used;
+                    if (FORMAT_REAL17(value, at)) {
+                        at[REAL17_WIDTH] = '\r';
+                        at[REAL17_WIDTH + 1] = '\n';
+                        mine.used += VALUE_BYTES;
                     } else {
-                        mine.values[at + REAL17_WIDTH] = '\r';
-                        mine.values[at + REAL17_WIDTH + 1] = '\n';
+                        mine.stop = STOP::WIDE_EXPONENT;
                     }
                 }
                 if (mine.stop != STOP::NONE) {
@@ -150,7 +152,7 @@ bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
         },
         [&](std::size_t c) {
             const RESULT& chunk = slots[c % ahead];
-            const auto have = static_cast<std::int64_t>(chunk.values.size() / VALUE_BYTES);
+            const auto have = static_cast<std::int64_t>(chunk.used / VALUE_BYTES);
             const std::int64_t take = std::min(have, needed - written);
             const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * VALUE_BYTES);
             if (out.TRY_WRITE_AT(bytes, base + static_cast<std::uint64_t>(written) * VALUE_BYTES) != 0) out.WRITE_FAILED();
