@@ -1,6 +1,7 @@
 #include "datasubs/next_number.h"
 
 #include "datasubs/datasubs.h"
+#include "datasubs/read_double.h"
 
 #include <array>
 #include <bit>
@@ -131,7 +132,7 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
     if (!value && magnitude < 308) return 0;
 
     double result = 0.0;
-    const auto [ptr, ec] = std::from_chars(tok.data() + number_begin, tok.data() + n, result);
+    const auto [ptr, ec] = datasubs::read_double(tok.data() + number_begin, tok.data() + n, result);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0) return static_cast<int>(n + 1);

@@ -13,6 +13,7 @@
 // few integer operations that are exact as well (DIGITS_BY_INTEGERS), and
 // only magnitudes outside their reach take the library way.
 #include "datasubs/datasubs.h"
+#include "datasubs/read_double.h"
 
 #include <algorithm>
 #include <array>
@@ -482,7 +483,7 @@ bool PARSE_REAL(std::string_view token, double& value) {
     }
     double result = 0.0;
     const char* const last = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data() + start, last, result, std::chars_format::general);
+    const auto [ptr, ec] = datasubs::read_double(token.data() + start, last, result);
     if (ptr != last) return false;
     if (ec == std::errc::result_out_of_range && BELOW_THE_DOUBLES(token)) {
         value = 0.0;

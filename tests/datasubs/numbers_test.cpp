@@ -1,9 +1,11 @@
 // Number tokens and the two written real forms.
 #include "datasubs/datasubs.h"
+#include "datasubs/read_double.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -89,6 +91,38 @@ TEST(PARSE_REAL, LongTokenIsReadWhole) {
     ASSERT_TRUE(PARSE_REAL(token, value));
     EXPECT_EQ(value, 1e69);
 }
+
+#if defined(__cpp_lib_to_chars)
+// The reader used where the standard library has no floating-point from_chars must give the
+// same value, end and range error as from_chars for every kind of input, the refused included.
+TEST(PARSE_REAL, FallbackReaderMatchesFromChars) {
+    std::vector<std::string> tokens = {
+        "0", "-0", "1", "-1.5", "12.", ".5", "-.5", ".", "-", "", "+1", " 1", "1 ", "1e", "1e+",
+        "1E-", "1e5x", "2.5E+3", "2.5e-3", "7E0012", "1.7976931348623157e308", "1.8e308",
+        "4.9e-324", "2e-324", "3e-324", "1e-310", "2.2250738585072011e-308", "1E-400", "-1e-400",
+        "0e-99999", "0.000001e-320", "1000000000e-330", "0.001e312", "1E400", "0x10", "1,5",
+        "9007199254740993", "0.1000000000000000055511151231257827021181583404541015625",
+        "123456789012345678901234567890e-10", "5e-1x", "1..2", "1e1.5",
+    };
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 2000; ++i) {
+        const double d = std::bit_cast<double>(random());
+        if (!std::isfinite(d)) continue;
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, static_cast<int>(i % 20));
+        tokens.emplace_back(buf, end.ptr);
+    }
+    for (const std::string& t : tokens) {
+        double want = -7.0;
+        double got = -7.0;
+        const auto a = std::from_chars(t.data(), t.data() + t.size(), want, std::chars_format::general);
+        const auto b = datasubs::read_double_c_locale(t.data(), t.data() + t.size(), got);
+        EXPECT_EQ(b.ec, a.ec) << '"' << t << '"';
+        EXPECT_EQ(b.ptr - t.data(), a.ptr - t.data()) << '"' << t << '"';
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want)) << '"' << t << '"';
+    }
+}
+#endif
 
 TEST(PARSE_INT, SignDigitsAndRange) {
     struct CASE {
