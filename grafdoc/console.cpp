@@ -6,44 +6,25 @@ namespace {
 Console* g_console = nullptr;
 }
 
-platform::Key ScriptedKeys::read_key(const std::function<void()>& idle) {
-    if (keys_.empty()) throw OutOfKeys{};
-    if (idle) idle();
-    const platform::Key k = keys_.front();
-    keys_.pop_front();
-    return k;
-}
-
 void Console::write(std::string_view text) {
     screen.write(text);
-    if (transcript_ && !suppressed_) line_ += text;
+    if (observer && !suppressed_) observer->text(text);
     if (plain) plain(text);
 }
 
 void Console::line_end() {
     screen.line_end();
-    if (transcript_ && !suppressed_) {
-        transcript_->push_back({TranscriptEvent::Line, line_});
-        line_.clear();
-    }
+    if (observer && !suppressed_) observer->line_end();
     if (plain) plain("\n");
 }
 
 void Console::clear_window() {
     screen.clear_window();
-    if (transcript_) {
-        if (!line_.empty()) transcript_->push_back({TranscriptEvent::Line, line_});
-        line_.clear();
-        transcript_->push_back({TranscriptEvent::Clear, {}});
-    }
+    if (observer) observer->window_cleared();
 }
 
 void Console::record_break() {
-    if (transcript_) {
-        if (!line_.empty()) transcript_->push_back({TranscriptEvent::Line, line_});
-        line_.clear();
-        transcript_->push_back({TranscriptEvent::Break, {}});
-    }
+    if (observer) observer->page_break();
 }
 
 platform::Key Console::read_key() {

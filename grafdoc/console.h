@@ -25,44 +25,20 @@ public:
     virtual std::optional<std::string> read_line() { return std::nullopt; }
 };
 
-// Keys given in advance, for tests. Running out of keys is a test failure, not a hang.
-class ScriptedKeys : public KeySource {
+// Told what the viewer writes, in the units a reader sees: text, line ends, window clears and
+// page breaks. The prompt at a break and the keys of a line being edited are left out; an edited
+// line is told once, as finally entered.
+class ConsoleObserver {
 public:
-    // Key tables may write an extended key as its DOS codes, 0 and then the scan code.
-    void push(int code) {
-        if (awaiting_scan_) {
-            keys_.back().scan = code;
-            awaiting_scan_ = false;
-            return;
-        }
-        keys_.push_back(platform::Key{code, 0});
-        awaiting_scan_ = code == 0;
-    }
-    void push_text(std::string_view text) {
-        for (unsigned char c : text) push(c);
-    }
-    void push_extended(int scan) { keys_.push_back(platform::Key::extended(scan)); }
-    platform::Key read_key(const std::function<void()>& idle) override;
-    bool key_waiting() override { return !keys_.empty(); }
-    std::size_t remaining() const { return keys_.size(); }
-
-private:
-    std::deque<platform::Key> keys_;
-    bool awaiting_scan_ = false;
-};
-
-struct OutOfKeys {};
-
-// What a topic wrote, for the page tests: its lines, window clears and page breaks.
-struct TranscriptEvent {
-    enum Kind { Line, Clear, Break } kind;
-    std::string text;
+    virtual ~ConsoleObserver() = default;
+    virtual void text(std::string_view text) = 0;
+    virtual void line_end() = 0;
+    virtual void window_cleared() = 0;
+    virtual void page_break() = 0;
 };
 
 class Console {
 public:
-    // `sink` receives output for the terminal; empty for tests. `plain` writes lines of text
-    // instead of frames (standard output is not a terminal).
     explicit Console(KeySource& keys) : keys_(keys) {}
 
     platform::Screen screen;
@@ -73,9 +49,7 @@ public:
     std::function<void(const platform::Screen&)> present;
     std::function<void(std::string_view)> plain;
 
-    void start_transcript() { transcript_.emplace(); line_.clear(); }
-    const std::vector<TranscriptEvent>& transcript() const { return *transcript_; }
-    bool recording() const { return transcript_.has_value(); }
+    ConsoleObserver* observer = nullptr;
 
     // Low-level output used by helpsubs.
     void write(std::string_view text);
@@ -83,9 +57,9 @@ public:
     void clear_window();
     void record_break();
     void suppress_recording(bool on) { suppressed_ = on; }
-    // Text for the transcript only (what an edited line finally holds).
+    // Text for the observer only (what an edited line finally holds).
     void record_text(std::string_view text) {
-        if (transcript_) line_ += text;
+        if (observer) observer->text(text);
     }
 
     platform::Key read_key();
@@ -96,8 +70,6 @@ public:
 
 private:
     KeySource& keys_;
-    std::optional<std::vector<TranscriptEvent>> transcript_;
-    std::string line_;
     bool suppressed_ = false;
 };
 

@@ -49,14 +49,14 @@ std::string describe(const std::vector<TranscriptEvent>& events) {
 std::vector<TranscriptEvent> transcript_of(const std::function<void()>& run, std::string_view keys) {
     Viewer v(keys);
     HEADER("GRAFDOC  V 3.5");
-    v.con.start_transcript();
+    v.start_transcript();
     try {
         run();
     } catch (const OutOfKeys&) {
         ADD_FAILURE() << "waited for more keys than given";
     }
     v.con.record_break();
-    std::vector<TranscriptEvent> events = v.con.transcript();
+    std::vector<TranscriptEvent> events = v.transcript();
     if (!events.empty() && events.back().kind == TranscriptEvent::Break) events.pop_back();
     return events;
 }

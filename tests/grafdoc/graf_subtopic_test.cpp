@@ -168,7 +168,7 @@ TEST(GrafSubtopic, AnswerOpensItsPage) {
         // a Space serves the page break of /C and /SPLIT.
         Viewer v(std::string(kPastOpening) + c.keys + "\r" + (valid ? " " : "\r"));
         HEADER("GRAFDOC  V 3.5");
-        v.con.start_transcript();
+        v.start_transcript();
         try {
             MAINGRAFDOC();
         } catch (const OutOfKeys&) {
@@ -176,7 +176,7 @@ TEST(GrafSubtopic, AnswerOpensItsPage) {
             continue;
         }
         EXPECT_TRUE(VALID);
-        EXPECT_EQ(opened_title(v.con.transcript()), c.title);
+        EXPECT_EQ(opened_title(v.transcript()), c.title);
         if (valid) {
             EXPECT_EQ(SUBTOPIC.str(), edited(c.keys));  // as typed: case and slash kept
         } else {

@@ -2,6 +2,8 @@
 // build with the file and line, and a sound set of pages passes.
 #include <gtest/gtest.h>
 
+#include "support/scratch_dir.h"
+
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -34,9 +36,8 @@ struct Result {
 };
 
 Result generate(const std::map<std::string, std::string>& files) {
-    std::string pattern = (fs::temp_directory_path() / "pagegen_test_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    const fs::path dir = pattern;
+    const ScratchDir scratch("pagegen_test");
+    const fs::path& dir = scratch.path();
     for (const auto& [name, text] : files) {
         fs::create_directories((dir / "pages" / name).parent_path());
         std::ofstream(dir / "pages" / name, std::ios::binary) << text;
@@ -52,7 +53,6 @@ Result generate(const std::map<std::string, std::string>& files) {
     };
     r.errors = slurp(dir / "errors");
     r.generated = slurp(dir / "out.cpp");
-    fs::remove_all(dir);
     return r;
 }
 

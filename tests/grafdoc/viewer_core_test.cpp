@@ -288,21 +288,21 @@ TEST(RequestLoop, RequestsOpenTheirTopicsInChainOrder) {
         SCOPED_TRACE(c.request);
         // Enter answers every page break, prompt and wait; the last one ends the program.
         Viewer v(c.request + std::string(60, '\r'));
-        v.con.start_transcript();
+        v.start_transcript();
         EXPECT_EQ(RUN_GRAFDOC(""), 0);
-        EXPECT_EQ(shown_titles(v.con.transcript()), c.titles);
+        EXPECT_EQ(shown_titles(v.transcript()), c.titles);
         std::string trimmed = c.request;
         while (trimmed.size() > 1 && trimmed.back() == ' ') trimmed.pop_back();
-        EXPECT_EQ(wrote_line(v.con.transcript(), trimmed + " is not a valid help topic."), c.invalid);
-        EXPECT_TRUE(wrote_line(v.con.transcript(), "Hit any key to continue..."));
+        EXPECT_EQ(wrote_line(v.transcript(), trimmed + " is not a valid help topic."), c.invalid);
+        EXPECT_TRUE(wrote_line(v.transcript(), "Hit any key to continue..."));
     }
 }
 
 TEST(RequestLoop, BlankRequestEndsSilently) {
     Viewer v("   \r");
-    v.con.start_transcript();
+    v.start_transcript();
     EXPECT_EQ(RUN_GRAFDOC(""), 0);
-    EXPECT_FALSE(wrote_line(v.con.transcript(), "Hit any key to continue..."));
+    EXPECT_FALSE(wrote_line(v.transcript(), "Hit any key to continue..."));
     EXPECT_EQ(v.keys.remaining(), 0u);
 }
 
@@ -320,10 +320,10 @@ TEST(RequestLoop, ContinueWait) {
     for (const auto& c : cases) {
         Viewer v;
         push_keys(v.keys, text("xyz") + std::vector<int>{ENTER} + c.keys_after_wait);
-        v.con.start_transcript();
+        v.start_transcript();
         EXPECT_EQ(RUN_GRAFDOC(""), 0);
         int menus = 0;
-        for (const auto& e : v.con.transcript())
+        for (const auto& e : v.transcript())
             menus += e.kind == TranscriptEvent::Line && e.text == "Help is available on the following plot commands:";
         EXPECT_EQ(menus, c.passes);
         EXPECT_EQ(v.keys.remaining(), 0u);
@@ -342,10 +342,10 @@ TEST(OneShot, FirstWordOnlyAndNoContinueWait) {
     EXPECT_EQ(FIRST_WORD("\tICONS\x01more"), "ICONS");
     EXPECT_EQ(FIRST_WORD(""), "");
     Viewer v(std::string(20, ' '));
-    v.con.start_transcript();
+    v.start_transcript();
     EXPECT_EQ(RUN_GRAFDOC("CO MMAND"), 0);
-    EXPECT_EQ(shown_titles(v.con.transcript()), std::vector<std::string>{"Command Summary:"});
-    EXPECT_FALSE(wrote_line(v.con.transcript(), "Hit any key to continue..."));
+    EXPECT_EQ(shown_titles(v.transcript()), std::vector<std::string>{"Command Summary:"});
+    EXPECT_FALSE(wrote_line(v.transcript(), "Hit any key to continue..."));
 }
 
 TEST(OneShot, CommandWordIsCutTo20) {

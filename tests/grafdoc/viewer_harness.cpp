@@ -43,7 +43,7 @@ std::vector<Page> run_pages(const std::function<void()>& handler, std::string_vi
     if (script.empty())
         for (int i = 0; i < 40; ++i) v.keys.push(' ');
     HEADER("GRAFDOC  V 3.5");
-    v.con.start_transcript();
+    v.start_transcript();
     try {
         handler();
     } catch (const ProgramEnd&) {
@@ -54,7 +54,7 @@ std::vector<Page> run_pages(const std::function<void()>& handler, std::string_vi
 
     std::vector<Page> pages(1);
     bool after_break = false;
-    for (const TranscriptEvent& e : v.con.transcript()) {
+    for (const TranscriptEvent& e : v.transcript()) {
         switch (e.kind) {
             case TranscriptEvent::Line:
                 pages.back().lines.push_back(e.text);

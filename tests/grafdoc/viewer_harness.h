@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "grafdoc/console.h"
 #include "grafdoc/helpsubs.h"
+#include "doubles.h"
 
 namespace grafdoc::test {
 
@@ -18,9 +20,18 @@ struct Viewer {
     ScriptedKeys keys;
     Console con{keys};
     ConsoleScope scope{con};
+    // Records from here on what the viewer writes.
+    void start_transcript() {
+        transcript_.emplace();
+        con.observer = &*transcript_;
+    }
+    const std::vector<TranscriptEvent>& transcript() const { return transcript_->events(); }
     // Rows 1..25 of the screen as text, trailing blanks removed.
     std::vector<std::string> rows() const;
     std::string row(int r) const { return con.screen.row_text(r); }
+
+private:
+    std::optional<Transcript> transcript_;
 };
 
 // One page as a topic wrote it: lines between page breaks (or window clears).

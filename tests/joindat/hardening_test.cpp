@@ -235,7 +235,7 @@ TEST_P(HOSTILE_TEST, AnsweredNotObeyed) {
     EXPECT_EQ(r.console, c.console);
     EXPECT_EQ(r.exit_code, c.exit_code);
     // Nothing is held in proportion to a count: a few block buffers only.
-    EXPECT_LT(r.max_rss_kb, 256 * 1024);
+    EXPECT_LT(r.peak_kb, 256 * 1024);
     if (std::string(c.name) == "25 text fields") {
         const std::string out = READ("c.dat").value_or("");
         EXPECT_EQ(out.substr(0, 8), "-4\r\n25\r\n");

@@ -1,7 +1,8 @@
 // A scratch directory per test in which joindat runs as a process.
 #pragma once
 
-#include "run_process.h"
+#include "support/run_process.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,7 @@ inline std::string CRLF(std::initializer_list<std::string> lines) {
 template <typename BASE = ::testing::Test>
 class JOINDAT_DIR : public BASE {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "joindat-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    void WRITE(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
+    void WRITE(const std::string& name, const std::string& content) const { scratch_.write(name, content); }
     std::optional<std::string> READ(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);
         if (!in) return std::nullopt;
@@ -45,5 +35,6 @@ protected:
     PROCESS_RESULT RUN(const std::vector<std::string>& args, const std::string& input = "") const {
         return RUN_PROCESS(JOINDAT, args, dir_.string(), input);
     }
-    std::filesystem::path dir_;
+    ScratchDir scratch_{"joindat"};
+    std::filesystem::path dir_ = scratch_.path();
 };

@@ -3,12 +3,6 @@
 // against the catalogue.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -24,8 +18,8 @@
 
 #include "grafdoc/catalogue.h"
 #include "grafdoc/helpsubs.h"
-
-extern char** environ;
+#include "support/run_process.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -41,94 +35,12 @@ struct RunResult {
 
 // Runs argv in dir with standard input from stdin_file (a name in dir, else /dev/null).
 RunResult RUN(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdin_file = "") {
-    std::vector<char*> cargs;
-    std::vector<std::string> copy = argv;
-    for (std::string& a : copy) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-
-    int out[2];
-    int err[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    if (pipe(err) != 0) throw std::runtime_error("pipe");
     const std::string input = stdin_file.empty() ? "/dev/null" : dir + "/" + stdin_file;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    for (const int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        close(err[0]);
-        throw std::runtime_error("cannot start " + argv[0]);
-    }
-    RunResult result;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* into[2] = {&result.out, &result.err};
-    char buffer[4096];
-    for (int open = 2; open > 0;) {
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                into[i]->append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
+    const PROCESS_RESULT r =
+        RUN_PROCESS(argv[0], {argv.begin() + 1, argv.end()}, dir, "", 120, rlim_t{1} << 30, 0, input, true);
+    if (r.exit_code == 127) throw std::runtime_error("cannot start " + argv[0]);
+    return {r.exit_code, r.out, r.err};
 }
-
-// A fresh directory for one test, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "packaging_test_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string path() const { return path_.string(); }
-    void touch(const std::string& name) const { std::ofstream(path_ / name) << ""; }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-    // Every name in the directory with its content.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> all;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            all[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        }
-        return all;
-    }
-    void mkdir(const std::string& name) const { std::filesystem::create_directory(path_ / name); }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string PROGRAM(const std::string& name) { return kBuildDir + "/" + name; }
 
