@@ -110,5 +110,5 @@ void WRITE_CONSOLE_LINE(std::string_view text) { CONSOLE_OUT() << text << '\n'; 
 void CLEAR_CONSOLE_SCREEN() {
     // Only a real terminal gets the escape sequence; a log or a pipe would
     // just collect two stray control codes.
-    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) CONSOLE_OUT() << "\x1b[H\x1b[2J" << std::flush;
+    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) CONSOLE_OUT() << platform::clear_screen_sequence() << std::flush;
 }

@@ -310,6 +310,8 @@ void terminal_size(int fd, int& rows, int& cols) {
 
 std::string_view erase_line_sequence() { return "\r\x1b[K"; }
 
+std::string_view clear_screen_sequence() { return "\x1b[H\x1b[2J"; }
+
 KeyTerminalOutput::KeyTerminalOutput(int key_fd) {
     char name[256];
     if (!is_terminal(key_fd) || ttyname_r(key_fd, name, sizeof name) != 0) return;

@@ -107,6 +107,8 @@ inline void terminal_size(int& rows, int& cols) { terminal_size(kStandardOutput,
 
 // Moves to column 1 and erases the line: a progress line is gone.
 std::string_view erase_line_sequence();
+// Moves the cursor home and clears the whole screen.
+std::string_view clear_screen_sequence();
 
 // Text for the terminal that standard input reads its keys from, when standard output may be
 // somewhere else (a file, a pipe). Opens that terminal for writing; nothing is written when it

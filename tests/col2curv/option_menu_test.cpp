@@ -1,6 +1,7 @@
 // The option menu end to end: col2curv in a real terminal (tmux, 80x25), keys typed while it
 // works, and the terminal's mode after every way out.
 #include "col2curv/run_program.h"
+#include "support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,25 +32,6 @@ std::string Table()
     return t;
 }
 
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // col2curv started from a script in a private tmux server. The script announces READY, waits
 // for the file "go" (so that keys can be typed before the conversion starts: they wait in the
 // terminal and are the first thing the menu sees), runs the conversion, and reports the exit code
@@ -58,13 +41,13 @@ public:
     // `args`: col2curv's arguments; `prelude`: shell commands run first (to start a writer).
     explicit Terminal(const ScratchDir& dir, const std::string& shell = "/bin/sh", const std::string& args = "in out",
                       const std::string& prelude = "")
-        : dir_(dir), socket_("c2c" + std::to_string(getpid()) + "_" + std::to_string(++counter_))
+        : dir_(dir)
     {
         std::filesystem::remove(dir.path() / "go");
         // The script survives Ctrl-C (it shares col2curv's process group) to report what happened.
         // col2curv leaves its process id in c2c.pid for the tests that signal it.
         dir.write("run.sh",
-                  "export SHELL=" + Quote(shell) + " PS1='SUBSHELL> '\n"
+                  "export SHELL=" + TmuxSession::quote(shell) + " PS1='SUBSHELL> '\n"
                   "trap : INT\n" + prelude + "\n"
                   "echo READY\n"
                   "while [ ! -e go ]; do sleep 0.02; done\n"
@@ -73,40 +56,28 @@ public:
                       "if stty -a | tr ' ;' '\\n\\n' | grep -qx -e -icanon -e -echo; then echo MODE=changed; "
                       "else echo MODE=normal; fi\n"
                       "exec sleep 600\n");
-        tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + Quote(dir.path().string()) + " 'sh run.sh'");
+        session_.emplace(80, 25, dir.path().string(), "sh run.sh");
     }
-    ~Terminal() { tmux("kill-server"); }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
 
-    std::string screen() { return tmux("capture-pane -p"); }
-    void keys(const std::string& keys) { tmux("send-keys " + keys); }
+    std::string screen() { return session_->screen(); }
+    void keys(const std::string& keys) { session_->keys(keys); }
     void go() { dir_.write("go", ""); }
 
-    // Polls the screen until it holds `text`; false after the deadline.
     bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20))
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return session_->wait_for(text, limit);
     }
 
 private:
-    std::string tmux(const std::string& args) { return Shell("tmux -L " + socket_ + " " + args); }
-
     const ScratchDir& dir_;
-    std::string socket_;
-    static inline int counter_ = 0;
+    std::optional<TmuxSession> session_;
 };
 
 class OptionMenu : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         dir.write("in.dat", Table());
     }
     ScratchDir dir;

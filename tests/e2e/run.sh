@@ -7,8 +7,9 @@ BIN=$(realpath "$1")
 C2C=$(realpath "${2:-$(dirname "$BIN")/col2curv}")
 export TERM=${TERM:-xterm-256color}
 [ "$TERM" = dumb ] && export TERM=xterm-256color
-SOCK="grafdoc-e2e-$$"
-T() { tmux -L "$SOCK" "$@"; }
+TMUX_SOCKET="grafdoc-e2e-$$"
+. "$(dirname "$0")/../support/tmux.sh"
+T() { tmux_cmd "$@"; }
 trap 'T kill-server 2>/dev/null' EXIT
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 failures=0
@@ -25,16 +26,10 @@ start() {
         "trap '' INT; ulimit -c 0; sleep 0.3; $BIN $*; echo \"EXIT=\$?\"; stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; sleep 600"
 }
 
-screen() { T capture-pane -p -t e2e 2>/dev/null; }
+screen() { tmux_screen e2e; }
 
 # Waits until the screen shows the text (up to 5 seconds).
-wait_for() {
-    for _ in $(seq 1 100); do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+wait_for() { tmux_wait e2e "$1" 100; }
 
 expect() {  # expect NAME TEXT
     wait_for "$2" || { fail "$1: screen never showed '$2'"; screen | sed 's/^/    | /'; }
@@ -185,18 +180,12 @@ shell_session() {  # shell_session COLS ROWS
     T new-session -d -s sh -x "$1" -y "$2" -c "$WORK" "bash --rcfile $WORK/rc -i"
     sh_prompt || fail "the shell never started"
 }
-sh_screen() { T capture-pane -p -t sh 2>/dev/null; }
-sh_type() { T send-keys -t sh -l "$1"; }
-sh_keys() { T send-keys -t sh "$@"; }
+sh_screen() { tmux_screen sh; }
+sh_type() { tmux_type sh "$1"; }
+sh_keys() { tmux_keys sh "$@"; }
 sh_run() { sh_type "$1"; sh_keys Enter; }
 # Waits until the screen shows TEXT (up to 20 seconds: CI runs this beside other tests).
-sh_wait() {
-    for _ in $(seq 1 400); do
-        sh_screen | grep -qF -- "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+sh_wait() { tmux_wait sh "$1" 400; }
 sh_expect() {  # sh_expect NAME TEXT
     sh_wait "$2" || { fail "$1: screen never showed '$2'"; sh_screen | sed 's/^/    | /'; }
 }
@@ -212,13 +201,7 @@ eventually() {
 sh_row_is() { [ "$(sh_row "$1")" = "$2" ]; }
 sh_cursor_is() { [ "$(T display -p -t sh '#{cursor_x},#{cursor_y}')" = "$1" ]; }
 # Waits for the shell's prompt on a line of its own: the shell is ready for a command.
-sh_prompt() {
-    for _ in $(seq 1 400); do
-        sh_screen | grep -qx 'sh>' && return 0
-        sleep 0.05
-    done
-    return 1
-}
+sh_prompt() { tmux_wait_line sh 'sh>' 400; }
 sh_expect_prompt() {  # sh_expect_prompt NAME
     sh_prompt || { fail "$1: no shell prompt"; sh_screen | sed 's/^/    | /'; }
 }
