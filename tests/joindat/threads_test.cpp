@@ -4,6 +4,7 @@
 // values, missing values, overlong lines that the reader takes in pieces).
 #include "datasubs/datasubs.h"
 #include "joindat/joindat.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +27,12 @@ struct OUTCOME {
 
 class SCRATCH {
 public:
-    SCRATCH() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "joindat-threads-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-        dir_ = pattern;
-    }
-    ~SCRATCH() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    SCRATCH(const SCRATCH&) = delete;
-    SCRATCH& operator=(const SCRATCH&) = delete;
-    std::string PATH(const std::string& name) const { return (dir_ / name).string(); }
-    void WRITE(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
-    std::string READ(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        if (!in) return "(none)";
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string PATH(const std::string& name) const { return dir_.file(name); }
+    void WRITE(const std::string& name, const std::string& text) const { dir_.write(name, text); }
+    std::string READ(const std::string& name) const { return dir_.exists(name) ? dir_.read(name) : "(none)"; }
 
 private:
-    std::filesystem::path dir_;
+    ScratchDir dir_{"joindat-threads"};
 };
 
 OUTCOME RUN_WITH_THREADS(const SCRATCH& dir, const char* threads) {
