@@ -9,13 +9,13 @@
 #include "datasubs/datasubs.h"
 #include "datasubs/next_number.h"
 #include "datasubs/parallel.h"
+#include "platform/threads.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <random>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -163,7 +163,7 @@ void READ_CHUNK_LINES(benchmark::State& state)
     const BODY_FILE body;
     int error = 0;
     const platform::File file = platform::File::open_read(body.NAME(), error);
-    const std::stop_source never;
+    const platform::stop_source never;
     for (auto _ : state) {
         CHUNK_LINES lines(file, 0, body.BYTES(), 0, std::size_t{1} << 20, true);
         std::string_view line;

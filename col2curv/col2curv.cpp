@@ -360,7 +360,7 @@ COUNT CONVERSION::COUNT_IN_CHUNKS(const WORK_SHARE& share)
 
     RUN_CHUNKS(
         share.THREADS, count, ahead,
-        [&](std::size_t c, unsigned, const std::stop_token& stop) {
+        [&](std::size_t c, unsigned, const platform::stop_token& stop) {
             RESULT& mine = slots[c % ahead];
             mine = RESULT{};
             CHUNK_LINES lines(input.FILE(), begin(c), end(c), first_line_, kLongestLine);
@@ -494,7 +494,7 @@ void CONVERSION::WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols,
     progress_.START_PASS(++pass_, passes_, input.SIZE());
     RUN_CHUNKS(
         share.THREADS, chunks_.size(), 2 * std::size_t{share.THREADS},
-        [&](std::size_t c, unsigned worker, const std::stop_token& stop) {
+        [&](std::size_t c, unsigned worker, const platform::stop_token& stop) {
             const CHUNK& chunk = chunks_[c];
             RESULT& result = results[c];
             std::vector<char>& buffer = buffers[worker];

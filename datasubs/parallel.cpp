@@ -115,7 +115,7 @@ bool CHUNK_LINES::FIND_START()
     return false;
 }
 
-bool CHUNK_LINES::NEXT(std::string_view& line, const std::stop_token& stop)
+bool CHUNK_LINES::NEXT(std::string_view& line, const platform::stop_token& stop)
 {
     if (done_) return false;
     if (!started_) {
@@ -196,7 +196,7 @@ bool CHUNK_LINES::NEXT(std::string_view& line, const std::stop_token& stop)
 // ---------------------------------------------------------------------------------------------
 
 void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
-                const std::function<void(std::size_t, unsigned, const std::stop_token&)>& work,
+                const std::function<void(std::size_t, unsigned, const platform::stop_token&)>& work,
                 const std::function<bool(std::size_t)>& take, const std::function<void()>& idle)
 {
     std::mutex mutex;
@@ -209,7 +209,7 @@ void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
     std::vector<std::exception_ptr> failures(count);
     ahead = std::max<std::size_t>(ahead, 1);
 
-    const auto worker = [&](const std::stop_token& stop, unsigned index) {
+    const auto worker = [&](const platform::stop_token& stop, unsigned index) {
         for (;;) {
             std::size_t chunk = 0;
             {
@@ -234,14 +234,14 @@ void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
     // A key pressed before the work began is answered before any of it is done, as the
     // one-thread run answers it before its first line.
     idle();
-    std::vector<std::jthread> pool;
+    std::vector<platform::jthread> pool;
     // Whatever way this function is left, the workers are told first and then joined (the
     // pool goes after this guard), so that none outlives the buffers it writes to.
     struct STOP_ALL {
         std::mutex& mutex;
         bool& over;
         std::condition_variable& to_workers;
-        std::vector<std::jthread>& pool;
+        std::vector<platform::jthread>& pool;
         ~STOP_ALL()
         {
             {

@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/threads.h"
 
 // How the work of one input is shared: THREADS workers (1: the one-thread way, no chunks),
 // chunks of CHUNK bytes.
@@ -49,7 +49,7 @@ public:
     // The next line of the chunk without its line end; the view stays valid until the next
     // call. False at the end of the chunk, at a Ctrl-Z, at the end of the file, after a read
     // error or once STOP was requested.
-    bool NEXT(std::string_view& line, const std::stop_token& stop);
+    bool NEXT(std::string_view& line, const platform::stop_token& stop);
     std::uint64_t LENGTH() const { return length_; }
     std::uint64_t LEAD() const { return lead_; }
 
@@ -93,5 +93,5 @@ private:
 // exception from WORK is thrown here when its chunk's turn comes; one from TAKE or IDLE stops
 // every thread before it leaves. WORK must return soon once STOP is requested.
 void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
-                const std::function<void(std::size_t, unsigned, const std::stop_token&)>& work,
+                const std::function<void(std::size_t, unsigned, const platform::stop_token&)>& work,
                 const std::function<bool(std::size_t)>& take, const std::function<void()>& idle);

@@ -8,11 +8,11 @@
 
 #include "datasubs/datasubs.h"
 #include "datasubs/parallel.h"
+#include "platform/threads.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <stop_token>
 #include <vector>
 #include <cstdint>
 #include <limits>
@@ -111,7 +111,7 @@ bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
 
     RUN_CHUNKS(
         share.THREADS, count, ahead,
-        [&](std::size_t c, unsigned, const std::stop_token& stop) {
+        [&](std::size_t c, unsigned, const platform::stop_token& stop) {
             RESULT& mine = slots[c % ahead];
             mine.used = 0;
             mine.stop = STOP::NONE;
