@@ -51,9 +51,14 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
     int to_child[2];
     int from_child[2];
     int errors[2];
-    if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0) return {};
+    // Closed by the exec: until then the child is a copy of this process, whose memory must not
+    // count as the child's.
+    int exec_done[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors) != 0 || pipe2(exec_done, O_CLOEXEC) != 0)
+        return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        close(exec_done[0]);
         if (stdin_file.empty()) {
             dup2(to_child[0], STDIN_FILENO);
         } else {
@@ -85,6 +90,11 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
     close(to_child[0]);
     close(from_child[1]);
     close(errors[1]);
+    close(exec_done[1]);
+    char ignored_byte;
+    while (read(exec_done[0], &ignored_byte, 1) < 0 && errno == EINTR) {
+    }
+    close(exec_done[0]);
     // Small inputs fit the pipe; the child may stop before reading them all.
     signal(SIGPIPE, SIG_IGN);
     if (!input.empty()) {
