@@ -8,8 +8,10 @@
 #                memory, one thread
 # Wall-clock seconds are compared, since threads shorten the wall clock and not the CPU time;
 # the runs of all variants take turns, so that other work on the machine spreads over them
-# alike, and each figure is the median of RUNS runs. Peak memory is the largest resident size
-# of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
+# alike, and each figure is the median of RUNS runs. Before, between and after the jobs a pure
+# computation on one and on all processors says how many processors the runs really had: on a
+# machine that other work keeps busy the threads cannot show their speed-up. Peak memory is the
+# largest resident size of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
 # First come the Google Benchmark figures of the scanner, the readers and the written forms
 # (bench/micro.cpp), when the library is installed, and bench/forms.cpp.
 #
@@ -52,6 +54,9 @@ echo "The conversions alone, in memory (best of five rounds over two million val
 echo
 
 threads=$(nproc)
+g++ -std=c++20 -O2 "$here/capacity.cpp" -o "$work/capacity"
+capacity() { "$work/capacity" "$threads"; }
+echo "Before the runs:  $(capacity)"
 # Variant NAME, then its command. All variants of a job run once per round, for RUNS rounds.
 names=()
 commands=()
@@ -124,6 +129,8 @@ cmp -s "$work/c.dat" "$work/c1.dat" || { echo "joindat: the threads' output diff
 report "joindat, $values values" "$bytes"
 rm -f "$work"/[abc]*.dat
 
+echo "After joindat:    $(capacity)"
+
 # --- col2curv --------------------------------------------------------------------------------
 cat > "$work/onepass.awk" <<'AWK'
 function real23(v,    s, e, sign) {
@@ -159,3 +166,4 @@ for columns in "${column_counts[@]}"; do
     report "col2curv $columns columns, $values values" "$bytes"
     rm -f "$work/table.txt" "$work"/out*.dat
 done
+echo "At the end:       $(capacity)"
