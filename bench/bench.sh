@@ -10,8 +10,11 @@
 # the runs of all variants take turns, so that other work on the machine spreads over them
 # alike, and each figure is the median of RUNS runs. Before, between and after the jobs a pure
 # computation on one and on all processors says how many processors the runs really had: on a
-# machine that other work keeps busy the threads cannot show their speed-up. Peak memory is the
-# largest resident size of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
+# machine that other work keeps busy the threads cannot show their speed-up. (Linux shares the
+# processors among sessions, not threads: in a session of its own with a raised weight, e.g.
+#   setsid sh -c 'echo -20 > /proc/$$/autogroup; exec bench/bench.sh build'
+# the runs get the processors even beside other work.) Peak memory is the largest resident size
+# of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
 # First come the Google Benchmark figures of the scanner, the readers and the written forms
 # (bench/micro.cpp), when the library is installed, and bench/forms.cpp.
 #
