@@ -312,11 +312,11 @@ void CONVERSION::RUN()
 
     // Each thread fills the lines for the rows of its chunk in a buffer of its own; only where
     // those buffers fit in the memory at a sensible size are the lines written that way.
-    if (!chunks_.empty() && output.SEEKABLE()) {
-        const PLAN plan = PLAN_VALUES(true, OUT_COLS, ROW_COUNT, memory_ / share.THREADS);
-        const auto per_line = static_cast<std::size_t>(plan.stretch) * kValueSize + kLineBookkeeping;
-        if (plan.lines == OUT_COLS && (plan.stretch >= kMinStretch || plan.stretch >= ROW_COUNT) &&
-            per_line * static_cast<std::size_t>(OUT_COLS) <= memory_ / share.THREADS) {
+    const std::size_t per_thread = memory_ / share.THREADS;
+    const std::size_t bookkeeping = static_cast<std::size_t>(OUT_COLS) * kLineBookkeeping;
+    if (!chunks_.empty() && output.SEEKABLE() && per_thread > bookkeeping) {
+        const PLAN plan = PLAN_VALUES(true, OUT_COLS, ROW_COUNT, per_thread - bookkeeping);
+        if (plan.lines == OUT_COLS && (plan.stretch >= kMinStretch || plan.stretch >= ROW_COUNT)) {
             WRITE_IN_CHUNKS(share, OUT_COLS, plan.stretch);
             output.CLOSE();
             input.CLOSE();

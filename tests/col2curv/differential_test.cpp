@@ -254,6 +254,29 @@ TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
     EXPECT_GT(converted, 100);
 }
 
+// Threads whose chunks hold more rows than their buffers: each flushes its stretch of every line
+// several times per chunk, each time at the place the rows before it leave.
+TEST(Col2CurvDifferential, ThreadsFlushTheirBuffersInsideAChunk)
+{
+    const ThreadsForced forced("3");
+    for (const int width : {1, 4, 6}) {
+        ScratchDir dir;
+        std::string table;
+        for (int r = 0; r < 6'000; ++r) {
+            if (r % 700 == 0) table += "Run " + std::to_string(r / 700) + " (seconds, volts)\r\n";
+            for (int c = 0; c < width; ++c) table += (c ? "  " : "") + std::to_string(r - 3000) + "." + std::to_string(c) + "e" + std::to_string(c - 3);
+            table += r % 3 ? "\r\n" : "\n";
+        }
+        dir.write("in.dat", table);
+        // 256 rows per buffer (the least a threaded pass takes) for every line, per thread; the
+        // chunks hold some 500 rows.
+        const auto w = static_cast<std::size_t>(width);
+        const std::size_t memory = 3 * (256 * 25 * w + 48 * w);
+        ExpectSame(RunInProcess(dir, "out.dat", {}, memory), Reference(table, dir.file("in.dat"), {}),
+                   Describe(table, {}));
+    }
+}
+
 // The real binary with its real memory bound, on tables of some thousands of rows, where the
 // read blocks end in the middle of lines and of CR LF pairs.
 TEST(Col2CurvDifferential, TheProgramItselfOnLargerTables)
