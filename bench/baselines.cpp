@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string READ_ALL(const char* name)
+std::string read_all(const char* name)
 {
     std::string text;
     std::FILE* in = std::fopen(name, "rb");
@@ -33,16 +33,16 @@ std::string READ_ALL(const char* name)
     return text;
 }
 
-class OUT {
+class Out {
 public:
-    ~OUT() { FLUSH(); }
-    void FLUSH()
+    ~Out() { flush(); }
+    void flush()
     {
         if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) std::exit(1);
         buffer_.clear();
     }
     // d.dddE+xx from to_chars, the exponent widened to `exp_width` digits, then CR LF.
-    void VALUE(double v, int precision, int exp_width)
+    void kValue(double v, int precision, int exp_width)
     {
         char text[64];
         char* p = text;
@@ -58,29 +58,29 @@ public:
         for (std::size_t k = digits.size(); k < static_cast<std::size_t>(exp_width); ++k) buffer_ += '0';
         buffer_.append(digits);
         buffer_ += "\r\n";
-        if (buffer_.size() > (1 << 20)) FLUSH();
+        if (buffer_.size() > (1 << 20)) flush();
     }
 
 private:
     std::string buffer_;
 };
 
-std::string_view TRIM(std::string_view s)
+std::string_view trim(std::string_view s)
 {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
     return s;
 }
 
-bool PARSE(std::string_view s, double& v)
+bool Parse(std::string_view s, double& v)
 {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
-template <typename USE>
-void LINES(const std::string& text, USE&& use)
+template <typename Use>
+void lines(const std::string& text, Use&& use)
 {
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -91,8 +91,8 @@ void LINES(const std::string& text, USE&& use)
     }
 }
 
-template <typename USE>
-void FIELDS(std::string_view line, USE&& use)
+template <typename Use>
+void fields(std::string_view line, Use&& use)
 {
     std::size_t i = 0;
     while (i < line.size()) {
@@ -104,42 +104,42 @@ void FIELDS(std::string_view line, USE&& use)
     }
 }
 
-int LINEAR(int argc, char** argv)
+int Linear(int argc, char** argv)
 {
-    OUT out;
+    Out out;
     for (int i = 2; i < argc; ++i) {
-        LINES(READ_ALL(argv[i]), [&](std::string_view line) {
+        lines(read_all(argv[i]), [&](std::string_view line) {
             double v = 0.0;
-            if (PARSE(TRIM(line), v)) out.VALUE(v, 10, 2);
+            if (Parse(trim(line), v)) out.kValue(v, 10, 2);
         });
     }
     return 0;
 }
 
-int TABLE(const char* name)
+int kTable(const char* name)
 {
-    const std::string text = READ_ALL(name);
+    const std::string text = read_all(name);
     std::size_t max_cols = 0;
-    LINES(text, [&](std::string_view line) {
+    lines(text, [&](std::string_view line) {
         std::size_t n = 0;
-        FIELDS(line, [&](std::string_view) { ++n; });
+        fields(line, [&](std::string_view) { ++n; });
         if (n > max_cols) max_cols = n;
     });
     std::vector<std::vector<double>> columns(max_cols);
     std::vector<double> row;
-    LINES(text, [&](std::string_view line) {
+    lines(text, [&](std::string_view line) {
         row.clear();
-        FIELDS(line, [&](std::string_view field) {
+        fields(line, [&](std::string_view field) {
             double v = 0.0;
-            if (PARSE(field, v)) row.push_back(v);
+            if (Parse(field, v)) row.push_back(v);
         });
         if (row.size() == max_cols)
             for (std::size_t c = 0; c < max_cols; ++c) columns[c].push_back(row[c]);
     });
-    OUT out;
+    Out out;
     std::printf("%zu\r\n%zu\r\n", max_cols, max_cols ? columns[0].size() : 0);
     for (const auto& column : columns)
-        for (const double v : column) out.VALUE(v, 14, 4);
+        for (const double v : column) out.kValue(v, 14, 4);
     return 0;
 }
 
@@ -147,8 +147,8 @@ int TABLE(const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "linear") == 0) return LINEAR(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "table") == 0) return TABLE(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "linear") == 0) return Linear(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kTable(argv[2]);
     std::fprintf(stderr, "usage: baselines linear FILE... | baselines table FILE\n");
     return 1;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-double SECONDS_FOR(unsigned threads)
+double seconds_for(unsigned threads)
 {
     const auto start = std::chrono::steady_clock::now();
     {
@@ -33,8 +33,8 @@ double SECONDS_FOR(unsigned threads)
 int main(int argc, char** argv)
 {
     const unsigned n = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 2;
-    const double one = SECONDS_FOR(1);
-    const double many = SECONDS_FOR(n);
+    const double one = seconds_for(1);
+    const double many = seconds_for(n);
     std::printf("processors available to this run: %.2f of %u (one piece %.2f s, %u at once %.2f s)\n",
                 n * one / many, n, one, n, many);
 }

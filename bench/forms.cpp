@@ -1,5 +1,5 @@
 // The conversions alone, in memory: the two written real forms against std::to_chars with a
-// precision (and without, the shortest form), and PARSE_REAL against std::from_chars, on the
+// precision (and without, the shortest form), and parse_real against std::from_chars, on the
 // same two million values of magnitudes from 1E-20 to 1E+20. Prints nanoseconds per value, the
 // best of five rounds.
 //
@@ -17,8 +17,8 @@
 
 namespace {
 
-template <typename WORK>
-double BEST_NS(std::size_t count, WORK&& work)
+template <typename Work>
+double best_ns(std::size_t count, Work&& work)
 {
     double best = 1e300;
     for (int round = 0; round < 5; ++round) {
@@ -40,17 +40,17 @@ int main()
     std::vector<double> values(2'000'000);
     for (double& v : values) v = mantissa(random) * std::pow(10.0, exponent(random));
     std::vector<std::string> tokens;
-    for (const double v : values) tokens.push_back(REAL23_STR(v).substr(1));
+    for (const double v : values) tokens.push_back(real23_str(v).substr(1));
 
     char out[64];
     volatile unsigned sink = 0;
     const auto format = [&](auto&& one) {
-        return BEST_NS(values.size(), [&] {
+        return best_ns(values.size(), [&] {
             for (const double v : values) sink = sink + one(v);
         });
     };
     const auto parse = [&](auto&& one) {
-        return BEST_NS(tokens.size(), [&] {
+        return best_ns(tokens.size(), [&] {
             for (const auto& t : tokens) sink = sink + one(t);
         });
     };
@@ -67,7 +67,7 @@ int main()
     }));
     std::printf("%-40s %6.1f ns\n", "PARSE_REAL", parse([&](const std::string& t) {
         double v = 0;
-        return PARSE_REAL(t, v) ? static_cast<unsigned>(v > 0) : 0U;
+        return parse_real(t, v) ? static_cast<unsigned>(v > 0) : 0U;
     }));
     std::printf("%-40s %6.1f ns\n", "std::from_chars", parse([&](const std::string& t) {
         double v = 0;

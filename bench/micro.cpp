@@ -22,7 +22,7 @@
 namespace {
 
 // Rows as the benchmark's generated tables have them: five values of several shapes.
-const std::vector<std::string>& ROWS()
+const std::vector<std::string>& rows()
 {
     static const std::vector<std::string> rows = [] {
         std::mt19937 random(7);
@@ -43,7 +43,7 @@ const std::vector<std::string>& ROWS()
     return rows;
 }
 
-const std::vector<double>& VALUES()
+const std::vector<double>& values()
 {
     static const std::vector<double> values = [] {
         std::mt19937 random(3);
@@ -55,21 +55,21 @@ const std::vector<double>& VALUES()
     return values;
 }
 
-void COUNT_ROW(benchmark::State& state)
+void count_row(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(COUNT_NUMBERS(ROWS()[i++ % ROWS().size()]));
+        benchmark::DoNotOptimize(COUNT_NUMBERS(rows()[i++ % rows().size()]));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5);
 }
-BENCHMARK(COUNT_ROW);
+BENCHMARK(count_row);
 
-void CONVERT_ROW(benchmark::State& state)
+void convert_row(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string_view line = ROWS()[i++ % ROWS().size()];
+        std::string_view line = rows()[i++ % rows().size()];
         int error = 0;
         double sum = 0;
         while (!line.empty()) {
@@ -80,100 +80,100 @@ void CONVERT_ROW(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5);
 }
-BENCHMARK(CONVERT_ROW);
+BENCHMARK(convert_row);
 
-void ROW_TO_REAL23(benchmark::State& state)
+void row_to_real23(benchmark::State& state)
 {
-    const std::vector<WANTED_NUMBER> wanted = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
+    const std::vector<WantedNumber> wanted = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
     char out[5 * 25];
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PARSE_ROW(ROWS()[i++ % ROWS().size()], wanted, out, 25));
+        benchmark::DoNotOptimize(PARSE_ROW(rows()[i++ % rows().size()], wanted, out, 25));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5);
 }
-BENCHMARK(ROW_TO_REAL23);
+BENCHMARK(row_to_real23);
 
-void PARSE_REAL_TOKEN(benchmark::State& state)
+void parse_real_token(benchmark::State& state)
 {
     std::vector<std::string> tokens;
-    for (const double v : VALUES()) tokens.push_back(REAL23_STR(v).substr(1));
+    for (const double v : values()) tokens.push_back(real23_str(v).substr(1));
     std::size_t i = 0;
     double value = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PARSE_REAL(tokens[i++ % tokens.size()], value));
+        benchmark::DoNotOptimize(parse_real(tokens[i++ % tokens.size()], value));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
-BENCHMARK(PARSE_REAL_TOKEN);
+BENCHMARK(parse_real_token);
 
-template <bool (*FORMAT)(double, char*)>
-void WRITE_FORM(benchmark::State& state)
+template <bool (*format)(double, char*)>
+void write_form(benchmark::State& state)
 {
     char out[32];
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FORMAT(VALUES()[i++ % VALUES().size()], out));
+        benchmark::DoNotOptimize(format(values()[i++ % values().size()], out));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
-BENCHMARK(WRITE_FORM<FORMAT_REAL17>)->Name("FORMAT_REAL17");
-BENCHMARK(WRITE_FORM<FORMAT_REAL23>)->Name("FORMAT_REAL23");
+BENCHMARK(write_form<FORMAT_REAL17>)->Name("FORMAT_REAL17");
+BENCHMARK(write_form<FORMAT_REAL23>)->Name("FORMAT_REAL23");
 
 // A linear body of a quarter of a million values in a temporary file.
-class BODY_FILE {
+class BodyFile {
 public:
-    BODY_FILE()
+    BodyFile()
     {
         std::string text = "1\r\n262144\r\n";
-        for (int i = 0; i < 262144; ++i) text += REAL23_STR(VALUES()[static_cast<std::size_t>(i) % VALUES().size()]) + "\r\n";
+        for (int i = 0; i < 262144; ++i) text += real23_str(values()[static_cast<std::size_t>(i) % values().size()]) + "\r\n";
         std::FILE* f = std::fopen(name_.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
         bytes_ = text.size();
     }
-    ~BODY_FILE() { std::remove(name_.c_str()); }
-    BODY_FILE(const BODY_FILE&) = delete;
-    BODY_FILE& operator=(const BODY_FILE&) = delete;
-    const std::string& NAME() const { return name_; }
-    std::size_t BYTES() const { return bytes_; }
+    ~BodyFile() { std::remove(name_.c_str()); }
+    BodyFile(const BodyFile&) = delete;
+    BodyFile& operator=(const BodyFile&) = delete;
+    const std::string& name() const { return name_; }
+    std::size_t bytes() const { return bytes_; }
 
 private:
     std::string name_ = "/tmp/graf_micro_body.dat";
     std::size_t bytes_ = 0;
 };
 
-void READ_FIELDS(benchmark::State& state)
+void read_fields(benchmark::State& state)
 {
-    const BODY_FILE body;
+    const BodyFile body;
     for (auto _ : state) {
-        TEXT_INPUT in;
-        in.OPEN(body.NAME());
+        TextInput in;
+        in.open(body.name());
         double value = 0;
-        while (READ_REAL_FIELD(in, value) == FIELD_STATUS::OK) benchmark::DoNotOptimize(value);
+        while (read_real_field(in, value) == FieldStatus::Ok) benchmark::DoNotOptimize(value);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.BYTES()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.bytes()));
 }
-BENCHMARK(READ_FIELDS)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_fields)->Unit(benchmark::kMillisecond);
 
-void READ_CHUNK_LINES(benchmark::State& state)
+void read_chunk_lines(benchmark::State& state)
 {
-    const BODY_FILE body;
+    const BodyFile body;
     int error = 0;
-    const platform::File file = platform::File::open_read(body.NAME(), error);
+    const platform::File file = platform::File::open_read(body.name(), error);
     const platform::stop_source never;
     for (auto _ : state) {
-        CHUNK_LINES lines(file, 0, body.BYTES(), 0, std::size_t{1} << 20, true);
+        ChunkLines lines(file, 0, body.bytes(), 0, std::size_t{1} << 20, true);
         std::string_view line;
         std::size_t total = 0;
-        while (lines.NEXT(line, never.get_token())) total += line.size();
+        while (lines.next(line, never.get_token())) total += line.size();
         benchmark::DoNotOptimize(total);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.BYTES()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.bytes()));
 }
-BENCHMARK(READ_CHUNK_LINES)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_chunk_lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr std::size_t kValueSize = REAL23_WIDTH + 2;
+constexpr std::size_t kValueSize = kReal23Width + 2;
 // What a pass keeps per output line besides its values: where its column is found and copied.
 constexpr std::size_t kLineBookkeeping = 48;
 // The one-row warning echoes a line up to this length whole, and only its start beyond.
@@ -42,42 +42,42 @@ constexpr std::int64_t kMinStretch = 256;
 
 // Reads the whole input once: OPTION_MENU before every line, `use` for every line. The first
 // line is always read, so an empty input is one empty line.
-template <typename USE>
-void PASS(TABLE_INPUT& input, PROGRESS& progress, USE&& use)
+template <typename Use>
+void pass(TableInput& input, Progress& progress, Use&& use)
 {
     do {
         OPTION_MENU();
-        progress.TICK(input.OFFSET());
-        use(input.READ_LINE());
-    } while (!input.AT_END());
+        progress.tick(input.offset());
+        use(input.read_line());
+    } while (!input.at_end());
 }
 
-void WARN_ONE_ROW(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length)
+void warn_one_row(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length)
 {
-    WRITE_ERROR_LINE("Error: only one row of data was detected in the input data file.");
-    WRITE_ERROR_LINE("That row has " + std::to_string(max_cols) +
+    write_error_line("Error: only one row of data was detected in the input data file.");
+    write_error_line("That row has " + std::to_string(max_cols) +
                        " columns.  Since Col2Curv keys on the maximum number");
-    WRITE_ERROR_LINE("of columns found in any row, it is possible that one extraneous row is");
-    WRITE_ERROR_LINE("causing trouble.  Inspect the data file for this kind of problem.");
-    WRITE_ERROR_LINE("");
-    WRITE_ERROR_LINE("The maximum number of columns was found on the following line:");
-    WRITE_ERROR_LINE(kept_line);
+    write_error_line("of columns found in any row, it is possible that one extraneous row is");
+    write_error_line("causing trouble.  Inspect the data file for this kind of problem.");
+    write_error_line("");
+    write_error_line("The maximum number of columns was found on the following line:");
+    write_error_line(kept_line);
     if (kept_length > kept_line.size()) {
-        WRITE_ERROR_LINE("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
+        write_error_line("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
                            std::to_string(kept_line.size()) + " are shown.)");
     }
-    WRITE_ERROR_LINE("");
-    WRITE_ERROR_LINE("The output file will be created, but is likely to be wrong.");
+    write_error_line("");
+    write_error_line("The output file will be created, but is likely to be wrong.");
 }
 
 // How the output lines share the memory: `lines` per pass over the table, each buffering
 // `stretch` values at a time.
-struct PLAN {
+struct Plan {
     std::int64_t lines;
     std::int64_t stretch;
 };
 
-PLAN PLAN_VALUES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
+Plan plan_values(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
 {
     const auto slots = std::max<std::int64_t>(1, static_cast<std::int64_t>(memory / kValueSize));
     rows = std::max<std::int64_t>(rows, 1);
@@ -96,9 +96,9 @@ PLAN PLAN_VALUES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::s
 
 // The values' plan, with fewer lines per pass where their bookkeeping would not fit beside them
 // (a table of millions of columns).
-PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
+Plan plan_passes(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
 {
-    PLAN plan = PLAN_VALUES(seekable, out_cols, rows, memory);
+    Plan plan = plan_values(seekable, out_cols, rows, memory);
     const auto per_line = static_cast<std::size_t>(plan.stretch) * kValueSize + kLineBookkeeping;
     plan.lines = std::max<std::int64_t>(1, std::min(plan.lines, static_cast<std::int64_t>(memory / per_line)));
     return plan;
@@ -107,17 +107,17 @@ PLAN PLAN_PASSES(bool seekable, std::int64_t out_cols, std::int64_t rows, std::s
 // Lines that were left out or read only in part are said so on standard error, beside the
 // console messages: a table whose rows mostly lost a number to a typo must not come out as a
 // small plot without a word.
-struct LINE_TALLY {
+struct LineTally {
     std::int64_t count = 0;
     std::int64_t first = 0;  // line number, from 1
 
-    void ADD(std::int64_t line)
+    void add(std::int64_t line)
     {
         if (count++ == 0) first = line;
     }
     // The lines of a later stretch of the table, numbered from 1 there, `before` lines after the
     // start.
-    void ADD_ALL(const LINE_TALLY& later, std::int64_t before)
+    void add_all(const LineTally& later, std::int64_t before)
     {
         if (later.count == 0) return;
         if (count == 0) first = later.first + before;
@@ -127,7 +127,7 @@ struct LINE_TALLY {
 
 // What the first pass learns of the whole table, or of one chunk of it (line numbers from 1 at
 // the chunk's first line).
-struct COUNT {
+struct Count {
     std::int64_t max = 0;   // MAX_COLS
     std::int64_t rows = 0;  // lines with `max` numbers
     std::int64_t lines = 0;
@@ -135,14 +135,14 @@ struct COUNT {
     std::uint64_t kept_length = 0;
     // Lines with numbers but fewer than the running maximum. When the maximum grows, every
     // numbered line before joins them, the first numbered line first of all.
-    LINE_TALLY numbered;
-    LINE_TALLY short_rows;
-    LINE_TALLY cut;
+    LineTally numbered;
+    LineTally short_rows;
+    LineTally cut;
 
-    void LINE(std::string_view line, bool line_cut, std::uint64_t length)
+    void line(std::string_view line, bool line_cut, std::uint64_t length)
     {
         ++lines;
-        if (line_cut) cut.ADD(lines);
+        if (line_cut) cut.add(lines);
         const std::int64_t count = COUNT_NUMBERS(line);
         if (count == 0) return;
         if (count > max) {
@@ -154,35 +154,35 @@ struct COUNT {
         } else if (count == max) {
             ++rows;
         } else {
-            short_rows.ADD(lines);
+            short_rows.add(lines);
         }
-        numbered.ADD(lines);
+        numbered.add(lines);
     }
 
     // The next chunk's count after this one's: the same as counting both in one go.
-    void FOLLOW_WITH(COUNT& later)
+    void follow_with(Count& later)
     {
         if (later.max > max) {
             short_rows = numbered;
-            short_rows.ADD_ALL(later.short_rows, lines);
+            short_rows.add_all(later.short_rows, lines);
             max = later.max;
             rows = later.rows;
             kept = std::move(later.kept);
             kept_length = later.kept_length;
         } else if (later.max == max) {
-            short_rows.ADD_ALL(later.short_rows, lines);
+            short_rows.add_all(later.short_rows, lines);
             rows += later.rows;
         } else {
-            short_rows.ADD_ALL(later.numbered, lines);
+            short_rows.add_all(later.numbered, lines);
         }
-        numbered.ADD_ALL(later.numbered, lines);
-        cut.ADD_ALL(later.cut, lines);
+        numbered.add_all(later.numbered, lines);
+        cut.add_all(later.cut, lines);
         lines += later.lines;
     }
 };
 
 // One chunk of the table as the first pass found it, for the second.
-struct CHUNK {
+struct Chunk {
     std::uint64_t begin;
     std::uint64_t end;
     std::int64_t lines_before;
@@ -190,27 +190,27 @@ struct CHUNK {
     std::int64_t rows;         // data rows in it
 };
 
-std::string LINES_TEXT(std::int64_t count)
+std::string lines_text(std::int64_t count)
 {
     return std::to_string(count) + (count == 1 ? " line" : " lines");
 }
 
-void REPORT_LEFT_OUT(const LINE_TALLY& short_rows, std::int64_t max_cols, const LINE_TALLY& cut)
+void report_left_out(const LineTally& short_rows, std::int64_t max_cols, const LineTally& cut)
 {
     if (short_rows.count > 0) {
-        WRITE_ERROR_LINE("col2curv: " + LINES_TEXT(short_rows.count) + " holding numbers, but fewer than the " +
+        write_error_line("col2curv: " + lines_text(short_rows.count) + " holding numbers, but fewer than the " +
                          std::to_string(max_cols) + " of the fullest, " + (short_rows.count == 1 ? "was" : "were") +
                          " left out; the first is line " + std::to_string(short_rows.first) + ".");
     }
     if (cut.count > 0) {
-        WRITE_ERROR_LINE("col2curv: " + LINES_TEXT(cut.count) + " longer than " + std::to_string(kLongestLine) +
+        write_error_line("col2curv: " + lines_text(cut.count) + " longer than " + std::to_string(kLongestLine) +
                          " characters " + (cut.count == 1 ? "was" : "were") + " read only that far; the first is line " +
                          std::to_string(cut.first) + ".");
     }
 }
 
 // Bytes of the finished output, saturated: only the comparison with the free space matters.
-std::uint64_t OUTPUT_BYTES(std::size_t header, std::int64_t out_cols, std::int64_t rows)
+std::uint64_t output_bytes(std::size_t header, std::int64_t out_cols, std::int64_t rows)
 {
     const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
     const auto lines = static_cast<std::uint64_t>(out_cols);
@@ -219,172 +219,172 @@ std::uint64_t OUTPUT_BYTES(std::size_t header, std::int64_t out_cols, std::int64
     return header + lines * points * kValueSize;
 }
 
-class CONVERSION {
+class Conversion {
 public:
-    CONVERSION(std::size_t memory, std::string in_name) : memory_(memory), in_name_(std::move(in_name)) {}
+    Conversion(std::size_t memory, std::string in_name) : memory_(memory), in_name_(std::move(in_name)) {}
 
-    void RUN();
+    void run();
 
 private:
-    COUNT COUNT_IN_ONE();
-    COUNT COUNT_IN_CHUNKS(const WORK_SHARE& share);
-    void WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch);
-    void WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols, std::int64_t stretch);
-    std::vector<WANTED_NUMBER> WANTED(std::int64_t first, std::int64_t last,
+    Count count_in_one();
+    Count count_in_chunks(const WorkShare& share);
+    void write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch);
+    void write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch);
+    std::vector<WantedNumber> wanted_numbers(std::int64_t first, std::int64_t last,
                                       std::vector<std::pair<std::size_t, std::size_t>>& copies) const;
-    std::vector<char> LINE_BUFFERS(std::size_t lines, std::size_t stride) const;
-    [[noreturn]] void INPUT_CHANGED();
+    std::vector<char> line_buffers(std::size_t lines, std::size_t stride) const;
+    [[noreturn]] void input_changed();
 
     std::size_t memory_;
     std::string in_name_;
 
 public:
-    TABLE_INPUT input;
-    COLUMN_OUTPUT output;
+    TableInput input;
+    ColumnOutput output;
     // COL_MAP entry k (from 0 here) is the table column that becomes output line k + 1; empty
     // without indicators (the identity).
     std::vector<std::int64_t> COL_MAP;
 
 private:
-    PROGRESS progress_;
+    Progress progress_;
     std::int64_t MAX_COLS = 0;
     std::int64_t ROW_COUNT = 0;
     std::uint64_t header_size_ = 0;
     int pass_ = 0;
     int passes_ = 0;
     std::uint64_t first_line_ = 0;
-    std::vector<CHUNK> chunks_;  // empty when the first pass ran on one thread
+    std::vector<Chunk> chunks_;  // empty when the first pass ran on one thread
 };
 
-void CONVERSION::INPUT_CHANGED()
+void Conversion::input_changed()
 {
-    progress_.CLEAR();
-    WRITE_ERROR_LINE("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
-    HALT(1);
+    progress_.clear();
+    write_error_line("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
+    halt(1);
 }
 
-void CONVERSION::RUN()
+void Conversion::run()
 {
     // Names and indicators come from the command line; from here on keys open the menu.
-    const OPTION_MENU_KEYS keys;
+    const OptionMenuKeys keys;
 
-    const WORK_SHARE share = SHARE_WORK(input.SIZE());
+    const WorkShare share = share_work(input.size());
     // A pipe or device has no size and cannot be read in parts: it is read the one way.
-    const bool chunked = share.THREADS > 1 && input.SIZE() > 0;
-    first_line_ = chunked ? input.FIRST_LINE() : 0;
+    const bool chunked = share.threads > 1 && input.size() > 0;
+    first_line_ = chunked ? input.first_line() : 0;
 
     passes_ = 2;
-    progress_.START_PASS(++pass_, passes_, input.SIZE());
-    COUNT count = chunked ? COUNT_IN_CHUNKS(share) : COUNT_IN_ONE();
-    progress_.CLEAR();
+    progress_.start_pass(++pass_, passes_, input.size());
+    Count count = chunked ? count_in_chunks(share) : count_in_one();
+    progress_.clear();
     MAX_COLS = count.max;
     ROW_COUNT = count.rows;
 
     // A table without a single number would give a data file of zero lines that no reader takes.
     if (MAX_COLS == 0) {
-        WRITE_ERROR_LINE("Error: no numbers were found in the input file " + in_name_ + ".");
-        HALT(1);
+        write_error_line("Error: no numbers were found in the input file " + in_name_ + ".");
+        halt(1);
     }
 
     bool missing_column = false;
     for (const std::int64_t column : COL_MAP) {
         if (column > MAX_COLS || column < 1) {
-            WRITE_ERROR_LINE("Error: column " + std::to_string(column) + " does not exist in the input file.");
+            write_error_line("Error: column " + std::to_string(column) + " does not exist in the input file.");
             missing_column = true;
         }
     }
-    if (missing_column) HALT(1);
+    if (missing_column) halt(1);
 
     // An input that cannot be read again (a pipe) fails here, before anything is written, as it
     // did when the rows were found in a pass of their own.
-    input.REWIND();
-    REPORT_LEFT_OUT(count.short_rows, MAX_COLS, count.cut);
-    if (ROW_COUNT < 2) WARN_ONE_ROW(MAX_COLS, count.kept, count.kept_length);
-    CONSOLE_OUT().flush();
+    input.rewind();
+    report_left_out(count.short_rows, MAX_COLS, count.cut);
+    if (ROW_COUNT < 2) warn_one_row(MAX_COLS, count.kept, count.kept_length);
+    console_out().flush();
 
     std::int64_t OUT_COLS = MAX_COLS;
     if (!COL_MAP.empty()) OUT_COLS = std::min<std::int64_t>(OUT_COLS, static_cast<std::int64_t>(COL_MAP.size()));
 
     const std::string header = std::to_string(OUT_COLS) + "\r\n" + std::to_string(ROW_COUNT) + "\r\n";
-    output.CHECK_SPACE(OUTPUT_BYTES(header.size(), OUT_COLS, ROW_COUNT));
-    output.APPEND(header);
+    output.check_space(output_bytes(header.size(), OUT_COLS, ROW_COUNT));
+    output.append(header);
     header_size_ = header.size();
 
     // Each thread fills the lines for the rows of its chunk in a buffer of its own; only where
     // those buffers fit in the memory at a sensible size are the lines written that way.
-    const std::size_t per_thread = memory_ / share.THREADS;
+    const std::size_t per_thread = memory_ / share.threads;
     const std::size_t bookkeeping = static_cast<std::size_t>(OUT_COLS) * kLineBookkeeping;
-    if (!chunks_.empty() && output.SEEKABLE() && per_thread > bookkeeping) {
-        const PLAN plan = PLAN_VALUES(true, OUT_COLS, ROW_COUNT, per_thread - bookkeeping);
+    if (!chunks_.empty() && output.seekable() && per_thread > bookkeeping) {
+        const Plan plan = plan_values(true, OUT_COLS, ROW_COUNT, per_thread - bookkeeping);
         if (plan.lines == OUT_COLS && (plan.stretch >= kMinStretch || plan.stretch >= ROW_COUNT)) {
-            WRITE_IN_CHUNKS(share, OUT_COLS, plan.stretch);
-            output.CLOSE();
-            input.CLOSE();
+            write_in_chunks(share, OUT_COLS, plan.stretch);
+            output.close();
+            input.close();
             return;
         }
     }
-    const PLAN plan = PLAN_PASSES(output.SEEKABLE(), OUT_COLS, ROW_COUNT, memory_);
+    const Plan plan = plan_passes(output.seekable(), OUT_COLS, ROW_COUNT, memory_);
     passes_ = 1 + static_cast<int>((OUT_COLS + plan.lines - 1) / plan.lines);
     for (std::int64_t first = 0; first < OUT_COLS; first += plan.lines)
-        WRITE_LINES(first, std::min(OUT_COLS, first + plan.lines), plan.stretch);
-    output.CLOSE();
-    input.CLOSE();
+        write_lines(first, std::min(OUT_COLS, first + plan.lines), plan.stretch);
+    output.close();
+    input.close();
 }
 
-COUNT CONVERSION::COUNT_IN_ONE()
+Count Conversion::count_in_one()
 {
-    COUNT count;
-    PASS(input, progress_, [&](std::string_view line) { count.LINE(line, input.LINE_CUT(), input.LINE_LENGTH()); });
+    Count count;
+    pass(input, progress_, [&](std::string_view line) { count.line(line, input.line_cut(), input.line_length()); });
     return count;
 }
 
 // The first pass on several threads: each chunk is counted on its own, and the counts are joined
 // in the order of the chunks, which gives what one count over the whole table gives.
-COUNT CONVERSION::COUNT_IN_CHUNKS(const WORK_SHARE& share)
+Count Conversion::count_in_chunks(const WorkShare& share)
 {
-    const std::uint64_t size = input.SIZE();
-    const auto count = static_cast<std::size_t>((size + share.CHUNK - 1) / share.CHUNK);
-    const std::size_t ahead = 2 * std::size_t{share.THREADS};
-    struct RESULT {
-        COUNT count;
+    const std::uint64_t size = input.size();
+    const auto count = static_cast<std::size_t>((size + share.Chunk - 1) / share.Chunk);
+    const std::size_t ahead = 2 * std::size_t{share.threads};
+    struct Result {
+        Count count;
         int read_error = 0;
         bool ctrl_z = false;
     };
-    std::vector<RESULT> slots(ahead);
+    std::vector<Result> slots(ahead);
     std::atomic<std::uint64_t> done{0};
-    COUNT total;
+    Count total;
     chunks_.clear();
     std::vector<std::int64_t> maxima;
-    const auto begin = [&](std::size_t c) { return c * share.CHUNK; };
-    const auto end = [&](std::size_t c) { return std::min(size, (c + 1) * share.CHUNK); };
+    const auto begin = [&](std::size_t c) { return c * share.Chunk; };
+    const auto end = [&](std::size_t c) { return std::min(size, (c + 1) * share.Chunk); };
 
-    RUN_CHUNKS(
-        share.THREADS, count, ahead,
+    run_chunks(
+        share.threads, count, ahead,
         [&](std::size_t c, unsigned, const platform::stop_token& stop) {
-            RESULT& mine = slots[c % ahead];
-            mine = RESULT{};
-            CHUNK_LINES lines(input.FILE(), begin(c), end(c), first_line_, kLongestLine);
+            Result& mine = slots[c % ahead];
+            mine = Result{};
+            ChunkLines lines(input.file(), begin(c), end(c), first_line_, kLongestLine);
             std::string_view line;
-            while (lines.NEXT(line, stop)) {
-                const bool cut = lines.LENGTH() > kLongestLine;
-                mine.count.LINE(cut ? DROP_CUT_NUMBER(line) : line, cut, lines.LENGTH());
+            while (lines.next(line, stop)) {
+                const bool cut = lines.length() > kLongestLine;
+                mine.count.line(cut ? drop_cut_number(line) : line, cut, lines.length());
             }
-            mine.read_error = lines.READ_ERROR();
-            mine.ctrl_z = lines.CTRL_Z();
+            mine.read_error = lines.read_error();
+            mine.ctrl_z = lines.ctrl_z();
             done += end(c) - begin(c);
         },
         [&](std::size_t c) {
-            RESULT& chunk = slots[c % ahead];
+            Result& chunk = slots[c % ahead];
             if (chunk.read_error != 0)
-                RUN_ERROR(ERR_DISK_READ, in_name_ + " line " + std::to_string(total.lines + chunk.count.lines + 1));
+                run_error(kErrDiskRead, in_name_ + " line " + std::to_string(total.lines + chunk.count.lines + 1));
             chunks_.push_back({begin(c), end(c), total.lines, 0, chunk.count.rows});
             maxima.push_back(chunk.count.max);
-            total.FOLLOW_WITH(chunk.count);
+            total.follow_with(chunk.count);
             return !chunk.ctrl_z;
         },
         [&] {
             OPTION_MENU();
-            progress_.TICK(done.load());
+            progress_.tick(done.load());
         });
     // Rows count only at the table's maximum, which is known once every chunk is in.
     std::int64_t rows_before = 0;
@@ -399,7 +399,7 @@ COUNT CONVERSION::COUNT_IN_CHUNKS(const WORK_SHARE& share)
 // The table columns that output lines first..last-1 (from 0) take, each converted once per row
 // into the buffer of the first line that takes it; lines that repeat a column copy it from there
 // (`copies`: to, from).
-std::vector<WANTED_NUMBER> CONVERSION::WANTED(std::int64_t first, std::int64_t last,
+std::vector<WantedNumber> Conversion::wanted_numbers(std::int64_t first, std::int64_t last,
                                               std::vector<std::pair<std::size_t, std::size_t>>& copies) const
 {
     std::vector<std::pair<std::int64_t, std::size_t>> by_column;
@@ -408,11 +408,11 @@ std::vector<WANTED_NUMBER> CONVERSION::WANTED(std::int64_t first, std::int64_t l
         by_column.emplace_back(COL_MAP.empty() ? k + 1 : COL_MAP[static_cast<std::size_t>(k)], j);
     }
     std::sort(by_column.begin(), by_column.end());
-    std::vector<WANTED_NUMBER> wanted;
+    std::vector<WantedNumber> wanted;
     copies.clear();
     for (const auto& [column, j] : by_column) {
-        if (!wanted.empty() && wanted.back().COLUMN == column) {
-            copies.emplace_back(j, wanted.back().SLOT);
+        if (!wanted.empty() && wanted.back().column == column) {
+            copies.emplace_back(j, wanted.back().slot);
         } else {
             wanted.push_back({column, j});
         }
@@ -421,10 +421,10 @@ std::vector<WANTED_NUMBER> CONVERSION::WANTED(std::int64_t first, std::int64_t l
 }
 
 // Buffers for `lines` output lines of `stride` bytes each, every value's line end in place.
-std::vector<char> CONVERSION::LINE_BUFFERS(std::size_t lines, std::size_t stride) const
+std::vector<char> Conversion::line_buffers(std::size_t lines, std::size_t stride) const
 {
     std::vector<char> buffer(lines * stride);
-    for (std::size_t at = REAL23_WIDTH; at < buffer.size(); at += kValueSize) {
+    for (std::size_t at = kReal23Width; at < buffer.size(); at += kValueSize) {
         buffer[at] = '\r';
         buffer[at + 1] = '\n';
     }
@@ -432,73 +432,73 @@ std::vector<char> CONVERSION::LINE_BUFFERS(std::size_t lines, std::size_t stride
 }
 
 // One pass over the table for output lines first..last-1 (from 0).
-void CONVERSION::WRITE_LINES(std::int64_t first, std::int64_t last, std::int64_t stretch)
+void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch)
 {
     const auto lines = static_cast<std::size_t>(last - first);
     const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
     std::vector<std::pair<std::size_t, std::size_t>> copies;
-    const std::vector<WANTED_NUMBER> wanted = WANTED(first, last, copies);
-    std::vector<char> buffer = LINE_BUFFERS(lines, stride);
+    const std::vector<WantedNumber> wanted = wanted_numbers(first, last, copies);
+    std::vector<char> buffer = line_buffers(lines, stride);
 
     std::int64_t row = 0;   // data rows met in this pass
     std::int64_t held = 0;  // of them, in the buffers
     const auto flush = [&] {
         for (std::size_t j = 0; j < lines && held > 0; ++j) {
             const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
-            if (output.SEEKABLE()) {
+            if (output.seekable()) {
                 const auto line = static_cast<std::uint64_t>(first) + j;
                 const std::uint64_t index = line * static_cast<std::uint64_t>(ROW_COUNT) +
                                             static_cast<std::uint64_t>(row - held);
-                output.WRITE_AT(bytes, header_size_ + index * kValueSize);
+                output.write_at(bytes, header_size_ + index * kValueSize);
             } else {
-                output.APPEND(bytes);
+                output.append(bytes);
             }
         }
         held = 0;
     };
 
-    input.REWIND();
-    progress_.START_PASS(++pass_, passes_, input.SIZE());
-    PASS(input, progress_, [&](std::string_view line) {
+    input.rewind();
+    progress_.start_pass(++pass_, passes_, input.size());
+    pass(input, progress_, [&](std::string_view line) {
         char* const values = buffer.data() + static_cast<std::size_t>(held) * kValueSize;
         if (PARSE_ROW(line, wanted, values, stride) != MAX_COLS) return;
         // Another row than the first pass found would land in the next line's place.
-        if (row == ROW_COUNT) INPUT_CHANGED();
-        for (const auto& [to, from] : copies) std::memcpy(values + to * stride, values + from * stride, REAL23_WIDTH);
+        if (row == ROW_COUNT) input_changed();
+        for (const auto& [to, from] : copies) std::memcpy(values + to * stride, values + from * stride, kReal23Width);
         ++row;
         if (++held == stretch) flush();
     });
     flush();
-    if (row != ROW_COUNT) INPUT_CHANGED();
+    if (row != ROW_COUNT) input_changed();
 }
 
 // The second pass on several threads, all output lines at once: the rows of a chunk have their
 // places from the first pass's counts, so each thread writes its chunk's stretch of every line
 // without waiting for the others. Failures are reported in the order of the chunks.
-void CONVERSION::WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols, std::int64_t stretch)
+void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch)
 {
     const auto lines = static_cast<std::size_t>(out_cols);
     const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
     std::vector<std::pair<std::size_t, std::size_t>> copies;
-    const std::vector<WANTED_NUMBER> wanted = WANTED(0, out_cols, copies);
-    std::vector<std::vector<char>> buffers(share.THREADS);
-    struct RESULT {
+    const std::vector<WantedNumber> wanted = wanted_numbers(0, out_cols, copies);
+    std::vector<std::vector<char>> buffers(share.threads);
+    struct Result {
         int read_error = 0;
         int write_error = 0;
         bool changed = false;
         std::int64_t lines = 0;
     };
-    std::vector<RESULT> results(chunks_.size());
+    std::vector<Result> results(chunks_.size());
     std::atomic<std::uint64_t> done{0};
 
-    progress_.START_PASS(++pass_, passes_, input.SIZE());
-    RUN_CHUNKS(
-        share.THREADS, chunks_.size(), 2 * std::size_t{share.THREADS},
+    progress_.start_pass(++pass_, passes_, input.size());
+    run_chunks(
+        share.threads, chunks_.size(), 2 * std::size_t{share.threads},
         [&](std::size_t c, unsigned worker, const platform::stop_token& stop) {
-            const CHUNK& chunk = chunks_[c];
-            RESULT& result = results[c];
+            const Chunk& chunk = chunks_[c];
+            Result& result = results[c];
             std::vector<char>& buffer = buffers[worker];
-            if (buffer.empty()) buffer = LINE_BUFFERS(lines, stride);
+            if (buffer.empty()) buffer = line_buffers(lines, stride);
             std::int64_t row = 0;
             std::int64_t held = 0;
             const auto flush = [&] {
@@ -506,15 +506,15 @@ void CONVERSION::WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols,
                     const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
                     const std::uint64_t index = j * static_cast<std::uint64_t>(ROW_COUNT) +
                                                 static_cast<std::uint64_t>(chunk.rows_before + row - held);
-                    result.write_error = output.TRY_WRITE_AT(bytes, header_size_ + index * kValueSize);
+                    result.write_error = output.try_write_at(bytes, header_size_ + index * kValueSize);
                 }
                 held = 0;
                 return result.write_error == 0;
             };
-            CHUNK_LINES reader(input.FILE(), chunk.begin, chunk.end, first_line_, kLongestLine);
+            ChunkLines reader(input.file(), chunk.begin, chunk.end, first_line_, kLongestLine);
             std::string_view line;
-            while (reader.NEXT(line, stop)) {
-                if (reader.LENGTH() > kLongestLine) line = DROP_CUT_NUMBER(line);
+            while (reader.next(line, stop)) {
+                if (reader.length() > kLongestLine) line = drop_cut_number(line);
                 char* const values = buffer.data() + static_cast<std::size_t>(held) * kValueSize;
                 if (PARSE_ROW(line, wanted, values, stride) != MAX_COLS) continue;
                 if (row == chunk.rows) {
@@ -522,28 +522,28 @@ void CONVERSION::WRITE_IN_CHUNKS(const WORK_SHARE& share, std::int64_t out_cols,
                     break;
                 }
                 for (const auto& [to, from] : copies)
-                    std::memcpy(values + to * stride, values + from * stride, REAL23_WIDTH);
+                    std::memcpy(values + to * stride, values + from * stride, kReal23Width);
                 ++row;
                 if (++held == stretch && !flush()) break;
             }
-            result.read_error = reader.READ_ERROR();
-            result.lines = reader.LINES();
+            result.read_error = reader.read_error();
+            result.lines = reader.lines();
             if (result.write_error == 0 && !result.changed) flush();
             if (!stop.stop_requested() && result.read_error == 0 && result.write_error == 0 && row != chunk.rows)
                 result.changed = true;
             done += chunk.end - chunk.begin;
         },
         [&](std::size_t c) {
-            const RESULT& result = results[c];
+            const Result& result = results[c];
             if (result.read_error != 0)
-                RUN_ERROR(ERR_DISK_READ, in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
-            if (result.changed) INPUT_CHANGED();
-            if (result.write_error != 0) output.WRITE_FAILED();
+                run_error(kErrDiskRead, in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
+            if (result.changed) input_changed();
+            if (result.write_error != 0) output.write_failed();
             return true;
         },
         [&] {
             OPTION_MENU();
-            progress_.TICK(done.load());
+            progress_.tick(done.load());
         });
 }
 
@@ -575,44 +575,44 @@ const char* const kUsage[] = {
 
 }  // namespace
 
-void WRITE_COL2CURV_USAGE()
+void write_col2curv_usage()
 {
-    for (const char* line : kUsage) WRITE_CONSOLE_LINE(line);
+    for (const char* line : kUsage) write_console_line(line);
 }
 
-void COL2CURV(std::size_t column_memory)
+void col2curv(std::size_t column_memory)
 {
-    if (PARAM_COUNT() < 2) {
-        CLEAR_CONSOLE_SCREEN();
-        WRITE_COL2CURV_USAGE();
-        HALT(1);
+    if (param_count() < 2) {
+        clear_console_screen();
+        write_col2curv_usage();
+        halt(1);
     }
 
     std::string in_name;
     GET_FILE_NAME(1, "Enter the input file name: ", in_name);
     ADD_DEFAULT_EXT(in_name, ".dat");
     if (!FILE_EXISTS(in_name)) {
-        WRITE_ERROR_LINE("File " + in_name + " does not exist.  Program halted.");
-        HALT(1);
+        write_error_line("File " + in_name + " does not exist.  Program halted.");
+        halt(1);
     }
-    CONVERSION conversion(column_memory, in_name);
-    conversion.input.OPEN(in_name);
+    Conversion conversion(column_memory, in_name);
+    conversion.input.open(in_name);
 
     std::string out_name;
     GET_FILE_NAME(2, "Enter the output file name: ", out_name);
     ADD_DEFAULT_EXT(out_name, ".dat");
     // The input as its own output is a mistake, never a wish: the table would be replaced by its
     // conversion.
-    if (OUTPUT_IS_INPUT(out_name, in_name)) {
-        WRITE_ERROR_LINE("The output file " + out_name + " is the input file.  Program halted.");
-        HALT(1);
+    if (output_is_input(out_name, in_name)) {
+        write_error_line("The output file " + out_name + " is the input file.  Program halted.");
+        halt(1);
     }
-    conversion.output.CREATE(out_name);
+    conversion.output.create(out_name);
 
-    for (int k = 1; k <= PARAM_COUNT() - 2; ++k) {
+    for (int k = 1; k <= param_count() - 2; ++k) {
         std::int16_t column = 0;
         GET_INT_PARAM(k + 2, "", column);
         conversion.COL_MAP.push_back(column);
     }
-    conversion.RUN();
+    conversion.run();
 }

@@ -30,8 +30,8 @@ Full documentation: man col2curv
 int main(int argc, char* argv[])
 {
     std::vector<const char*> operands;
-    const int code = TAKE_OPTIONS(argc, argv, {"col2curv", kHelp, GRAF_VERSION, true}, operands);
+    const int code = take_options(argc, argv, {"col2curv", kHelp, GRAF_VERSION, true}, operands);
     if (code >= 0) return code;
     platform::install_signal_handlers();
-    return RUN_PROGRAM(static_cast<int>(operands.size()), operands.data(), [] { COL2CURV(); });
+    return run_program(static_cast<int>(operands.size()), operands.data(), [] { col2curv(); });
 }

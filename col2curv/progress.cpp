@@ -15,31 +15,31 @@ constexpr std::chrono::milliseconds kRedraw{200};
 constexpr int kLinesPerLook = 512;
 constexpr std::uint64_t kBytesPerLook = std::uint64_t{1} << 20;
 
-void WRITE_ERR(std::string_view text)
+void write_err(std::string_view text)
 {
     platform::write_all(platform::kStandardError, text);  // a progress line is not worth a failed run
 }
 
 }  // namespace
 
-PROGRESS::PROGRESS()
+Progress::Progress()
     : enabled_(platform::is_terminal(platform::kStandardError)),
       start_(Clock::now()),
       erase_(platform::kStandardError, platform::SignalText::OnStop::Clear)
 {
     if (!enabled_) return;
     next_draw_ = start_ + kQuietTime;
-    SET_OPTION_MENU_PROLOGUE([this] { CLEAR(); });
+    set_option_menu_prologue([this] { clear(); });
 }
 
-PROGRESS::~PROGRESS()
+Progress::~Progress()
 {
     if (!enabled_) return;
-    CLEAR();
-    SET_OPTION_MENU_PROLOGUE({});
+    clear();
+    set_option_menu_prologue({});
 }
 
-void PROGRESS::START_PASS(int pass, int passes, std::uint64_t input_size)
+void Progress::start_pass(int pass, int passes, std::uint64_t input_size)
 {
     pass_ = pass;
     passes_ = passes;
@@ -49,14 +49,14 @@ void PROGRESS::START_PASS(int pass, int passes, std::uint64_t input_size)
 }
 
 // The line is shown exactly while its erasure waits for a signal: Ctrl-Z erases it too.
-void PROGRESS::CLEAR()
+void Progress::clear()
 {
     if (!erase_.is_set()) return;
     erase_.clear();
-    if (platform::is_foreground(platform::kStandardError)) WRITE_ERR(platform::erase_line_sequence());
+    if (platform::is_foreground(platform::kStandardError)) write_err(platform::erase_line_sequence());
 }
 
-void PROGRESS::UPDATE(std::uint64_t offset)
+void Progress::update(std::uint64_t offset)
 {
     lines_to_skip_ = kLinesPerLook;
     next_offset_ = offset + kBytesPerLook;
@@ -78,5 +78,5 @@ void PROGRESS::UPDATE(std::uint64_t offset)
     // Never into the last column: the line must not wrap, or each redraw leaves a line behind.
     text.resize(std::min(text.size(), static_cast<std::size_t>(std::max(width_ - 1, 0))));
     erase_.set(platform::erase_line_sequence());
-    WRITE_ERR(std::string(platform::erase_line_sequence()) + text);
+    write_err(std::string(platform::erase_line_sequence()) + text);
 }

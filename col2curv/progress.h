@@ -10,27 +10,27 @@
 // foreground, once a run has taken more than about a second; redrawn a few times a second on one
 // line cut to the terminal's width, and erased by CLEAR, before the option menu, when the object
 // goes, and by the signal handlers (a fatal signal, Ctrl-Z). Nothing of it reaches a file or a pipe.
-class PROGRESS {
+class Progress {
 public:
-    PROGRESS();
-    ~PROGRESS();
-    PROGRESS(const PROGRESS&) = delete;
-    PROGRESS& operator=(const PROGRESS&) = delete;
+    Progress();
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
 
-    void START_PASS(int pass, int passes, std::uint64_t input_size);
+    void start_pass(int pass, int passes, std::uint64_t input_size);
     // Call it for every line; it looks at the clock only every so many lines or bytes.
-    void TICK(std::uint64_t offset)
+    void tick(std::uint64_t offset)
     {
         if (!enabled_) return;
         if (--lines_to_skip_ > 0 && offset < next_offset_) return;
-        UPDATE(offset);
+        update(offset);
     }
     // Erases the line before a message is written to the console.
-    void CLEAR();
+    void clear();
 
 private:
     using Clock = std::chrono::steady_clock;
-    void UPDATE(std::uint64_t offset);
+    void update(std::uint64_t offset);
 
     bool enabled_ = false;
     int lines_to_skip_ = 0;

@@ -11,14 +11,14 @@
 std::int64_t COUNT_NUMBERS(std::string_view line);
 
 // A table column that the current pass writes, and the slot its 23 characters go to.
-struct WANTED_NUMBER {
-    std::int64_t COLUMN;  // counted from 1
-    std::size_t SLOT;
+struct WantedNumber {
+    std::int64_t column;  // counted from 1
+    std::size_t slot;
 };
 
 // The same walk and the same count as COUNT_NUMBERS. Number WANTED[i].COLUMN of the line, when
 // the line holds that many, is written in the 23-character form at ROW + WANTED[i].SLOT * STRIDE;
 // WANTED is in increasing order of COLUMN, each column once. Only those numbers are converted,
 // so a pass costs what its columns cost, not what the whole row would.
-std::int64_t PARSE_ROW(std::string_view line, const std::vector<WANTED_NUMBER>& WANTED, char* ROW,
-                       std::size_t STRIDE);
+std::int64_t PARSE_ROW(std::string_view line, const std::vector<WantedNumber>& wanted, char* row,
+                       std::size_t stride);

@@ -12,38 +12,38 @@ constexpr char kCtrlZ = '\x1a';
 static_assert(kBlockSize <= kLongestLine, "a line within one block is never cut");
 
 // What the free-form scanner takes as part of a number.
-bool IS_NUMBER_CHAR(char c)
+bool is_number_char(char c)
 {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
 }
 
 }  // namespace
 
-std::string_view DROP_CUT_NUMBER(std::string_view line)
+std::string_view drop_cut_number(std::string_view line)
 {
-    while (!line.empty() && IS_NUMBER_CHAR(line.back())) line.remove_suffix(1);
+    while (!line.empty() && is_number_char(line.back())) line.remove_suffix(1);
     return line;
 }
 
-std::uint64_t TABLE_INPUT::FIRST_LINE() const
+std::uint64_t TableInput::first_line() const
 {
     char start[3] = {};
     int error = 0;
     return file_.read_at(start, sizeof start, 0, error) == 3 && std::string_view(start, 3) == "\xEF\xBB\xBF" ? 3 : 0;
 }
 
-void TABLE_INPUT::OPEN(const std::string& name)
+void TableInput::open(const std::string& name)
 {
-    CLOSE();
+    close();
     name_ = name;
-    file_ = OPEN_INPUT(name);
+    file_ = open_input(name);
     const platform::FileInfo info = file_.info();
     size_ = info.regular ? info.size : 0;
     block_.resize(kBlockSize);
-    START_OVER();
+    start_over();
 }
 
-void TABLE_INPUT::START_OVER()
+void TableInput::start_over()
 {
     block_start_ = 0;
     pos_ = end_ = 0;
@@ -53,19 +53,19 @@ void TABLE_INPUT::START_OVER()
     line_number_ = 0;
 }
 
-void TABLE_INPUT::REWIND()
+void TableInput::rewind()
 {
     // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
-    if (file_.rewind() != 0) RUN_ERROR(ERR_DISK_READ, name_);
-    START_OVER();
+    if (file_.rewind() != 0) run_error(kErrDiskRead, name_);
+    start_over();
 }
 
-void TABLE_INPUT::CLOSE()
+void TableInput::close()
 {
     file_.close();  // nothing was written: a failing close of an input loses nothing
 }
 
-bool TABLE_INPUT::FILL()
+bool TableInput::fill()
 {
     if (pos_ < end_) return true;
     if (eof_) return false;
@@ -84,32 +84,32 @@ bool TABLE_INPUT::FILL()
             eof_ = true;
             return false;
         }
-        RUN_ERROR(ERR_DISK_READ, WHERE());
+        run_error(kErrDiskRead, where());
     }
 }
 
-bool TABLE_INPUT::AT_END()
+bool TableInput::at_end()
 {
-    if (!FILL()) return true;
+    if (!fill()) return true;
     if (bom_pending_) {
         bom_pending_ = false;
         constexpr std::string_view kBom = "\xEF\xBB\xBF";
         if (end_ - pos_ >= kBom.size() && std::string_view(block_.data() + pos_, kBom.size()) == kBom) {
             pos_ += kBom.size();
-            if (!FILL()) return true;
+            if (!fill()) return true;
         }
     }
     if (lf_may_follow_) {
         lf_may_follow_ = false;
         if (block_[pos_] == '\n') {
             ++pos_;
-            if (!FILL()) return true;
+            if (!fill()) return true;
         }
     }
     return block_[pos_] == kCtrlZ;
 }
 
-void TABLE_INPUT::KEEP(const char* data, std::size_t size)
+void TableInput::keep(const char* data, std::size_t size)
 {
     line_length_ += size;
     if (line_cut_) return;
@@ -120,14 +120,14 @@ void TABLE_INPUT::KEEP(const char* data, std::size_t size)
     }
     long_line_.append(data, room);
     line_cut_ = true;
-    long_line_.resize(DROP_CUT_NUMBER(long_line_).size());
+    long_line_.resize(drop_cut_number(long_line_).size());
 }
 
-std::string_view TABLE_INPUT::READ_LINE()
+std::string_view TableInput::read_line()
 {
     line_length_ = 0;
     line_cut_ = false;
-    if (AT_END()) {
+    if (at_end()) {
         // Past the end the file gives only empty lines; a Ctrl-Z stays where it is.
         ++line_number_;
         return {};
@@ -149,12 +149,12 @@ std::string_view TABLE_INPUT::READ_LINE()
             const char c = data[i];
             std::string_view line(data + pos_, i - pos_);
             if (spans_blocks) {
-                KEEP(line.data(), line.size());
+                keep(line.data(), line.size());
                 line = long_line_;
             } else {
                 line_length_ = line.size();
             }
-            pos_ = c == kCtrlZ ? i : i + 1;  // the Ctrl-Z stays: it ends the file for AT_END
+            pos_ = c == kCtrlZ ? i : i + 1;  // the Ctrl-Z stays: it ends the file for at_end
             if (c == '\r') {
                 if (pos_ < end_) {
                     if (data[pos_] == '\n') ++pos_;
@@ -165,14 +165,14 @@ std::string_view TABLE_INPUT::READ_LINE()
             ++line_number_;
             return line;
         }
-        KEEP(data + pos_, end_ - pos_);
+        keep(data + pos_, end_ - pos_);
         spans_blocks = true;
         pos_ = end_;
-        if (!FILL()) {
+        if (!fill()) {
             ++line_number_;
             return long_line_;
         }
     }
 }
 
-std::string TABLE_INPUT::WHERE() const { return name_ + " line " + std::to_string(line_number_ + 1); }
+std::string TableInput::where() const { return name_ + " line " + std::to_string(line_number_ + 1); }

@@ -13,52 +13,52 @@
 // no part of the first line. Memory holds one block and at most one line of kLongestLine bytes,
 // never the table: a longer line is read only that far (every pass cuts it the same way, and a
 // number that the cut would split is left out with the rest). Open, read and rewind failures
-// throw RUNTIME_ERROR (through RUN_ERROR) with the file's name and line.
+// throw RuntimeError (through run_error) with the file's name and line.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
 // What is left of a line read only as far as kLongestLine: the number that the cut may have
 // split goes with the rest.
-std::string_view DROP_CUT_NUMBER(std::string_view line);
+std::string_view drop_cut_number(std::string_view line);
 
-class TABLE_INPUT {
+class TableInput {
 public:
-    TABLE_INPUT() = default;
-    TABLE_INPUT(const TABLE_INPUT&) = delete;
-    TABLE_INPUT& operator=(const TABLE_INPUT&) = delete;
+    TableInput() = default;
+    TableInput(const TableInput&) = delete;
+    TableInput& operator=(const TableInput&) = delete;
 
-    void OPEN(const std::string& name);
-    void REWIND();
-    void CLOSE();
+    void open(const std::string& name);
+    void rewind();
+    void close();
 
     // The next line without its line end; at the end of the input an empty line. The view
-    // stays valid until the next call of READ_LINE, AT_END or REWIND.
-    std::string_view READ_LINE();
+    // stays valid until the next call of read_line, at_end or REWIND.
+    std::string_view read_line();
     // True when nothing but a Ctrl-Z or nothing at all is left. A pass reads a line first and
     // asks afterwards, so an empty input still gives one empty line.
-    bool AT_END();
-    // The whole length of the line last read, and whether READ_LINE gave only its start.
-    std::uint64_t LINE_LENGTH() const { return line_length_; }
-    bool LINE_CUT() const { return line_cut_; }
+    bool at_end();
+    // The whole length of the line last read, and whether read_line gave only its start.
+    std::uint64_t line_length() const { return line_length_; }
+    bool line_cut() const { return line_cut_; }
 
     // Bytes of the file taken so far in this pass, and the file's size when it is known (0 for a
     // pipe or device), for the progress line.
-    std::uint64_t OFFSET() const { return block_start_ + pos_; }
-    std::uint64_t SIZE() const { return size_; }
+    std::uint64_t offset() const { return block_start_ + pos_; }
+    std::uint64_t size() const { return size_; }
     // The open file, for threads that read parts of it by offset.
-    const platform::File& FILE() const { return file_; }
+    const platform::File& file() const { return file_; }
     // Where the first line starts: after a byte-order mark, if the file begins with one.
-    std::uint64_t FIRST_LINE() const;
+    std::uint64_t first_line() const;
 
     // "<name> line <n>" for the run-time error report, n being the line that a failed read was
     // after: the one past the last line returned.
-    std::string WHERE() const;
+    std::string where() const;
 
 private:
-    void START_OVER();  // reading state back to the start of the file
+    void start_over();  // reading state back to the start of the file
     // Makes at least one byte available unless the file is at its end; false at the end.
-    bool FILL();
+    bool fill();
     // Adds a piece of the current line to long_line_, as far as kLongestLine allows.
-    void KEEP(const char* data, std::size_t size);
+    void keep(const char* data, std::size_t size);
 
     platform::File file_;
     std::string name_;

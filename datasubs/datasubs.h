@@ -5,14 +5,14 @@
 // existence test, and the way a program stops.
 //
 // How a program stops. Nothing in this unit calls exit(). A routine that must
-// end the program writes its console text and throws PROGRAM_HALT (exit code
-// only) or RUNTIME_ERROR (the run-time error report). RUN_PROGRAM, called from
-// main(), catches both, writes the report of a RUNTIME_ERROR, flushes the
+// end the program writes its console text and throws ProgramHalt (exit code
+// only) or RuntimeError (the run-time error report). run_program, called from
+// main(), catches both, writes the report of a RuntimeError, flushes the
 // console and returns the exit code. Destructors therefore run on every stop,
 // and tests can catch the exceptions directly.
 //
 // Console. The usage text and the prompts go to the console output stream,
-// standard output unless SET_CONSOLE redirected it; reports of failures and
+// standard output unless set_console redirected it; reports of failures and
 // warnings (the run-time error report included) go to standard error, so that
 // standard output can carry the data of the output name -. Console lines are
 // read from standard input.
@@ -39,10 +39,10 @@
 // ---------------------------------------------------------------------------
 
 // Ends the program with an exit code; the console text was written before.
-class PROGRAM_HALT : public std::exception {
+class ProgramHalt : public std::exception {
 public:
-    explicit PROGRAM_HALT(int exit_code) noexcept : exit_code_(exit_code) {}
-    int EXIT_CODE() const noexcept { return exit_code_; }
+    explicit ProgramHalt(int exit_code) noexcept : exit_code_(exit_code) {}
+    int exit_code() const noexcept { return exit_code_; }
     const char* what() const noexcept override { return "program halted"; }
 
 private:
@@ -53,13 +53,13 @@ private:
 // Reported as "Runtime error <code> at <location>." with exit code <code>.
 // Codes: 2 file not found, 3 path not found, 5 access denied, 100 disk read
 // error, 101 disk write error, 106 malformed number.
-class RUNTIME_ERROR : public PROGRAM_HALT {
+class RuntimeError : public ProgramHalt {
 public:
-    RUNTIME_ERROR(int code, std::string location);
-    int CODE() const noexcept { return EXIT_CODE(); }
-    const std::string& LOCATION() const noexcept { return location_; }
+    RuntimeError(int code, std::string location);
+    int code() const noexcept { return exit_code(); }
+    const std::string& location() const noexcept { return location_; }
     // The console line without its line end, e.g. "Runtime error 106 at a.dat line 12."
-    const std::string& REPORT() const noexcept { return report_; }
+    const std::string& report() const noexcept { return report_; }
     const char* what() const noexcept override { return report_.c_str(); }
 
 private:
@@ -67,77 +67,77 @@ private:
     std::string report_;
 };
 
-inline constexpr int ERR_FILE_NOT_FOUND = 2;
-inline constexpr int ERR_PATH_NOT_FOUND = 3;
-inline constexpr int ERR_ACCESS_DENIED = 5;
-inline constexpr int ERR_DISK_READ = 100;
-inline constexpr int ERR_DISK_WRITE = 101;
-inline constexpr int ERR_MALFORMED_NUMBER = 106;
+inline constexpr int kErrFileNotFound = 2;
+inline constexpr int kErrPathNotFound = 3;
+inline constexpr int kErrAccessDenied = 5;
+inline constexpr int kErrDiskRead = 100;
+inline constexpr int kErrDiskWrite = 101;
+inline constexpr int kErrMalformedNumber = 106;
 
-// Throws PROGRAM_HALT(exit_code). Flushes the console first.
-[[noreturn]] void HALT(int exit_code);
+// Throws ProgramHalt(exit_code). Flushes the console first.
+[[noreturn]] void halt(int exit_code);
 
-// Throws RUNTIME_ERROR(code, location); RUN_PROGRAM writes the report.
-[[noreturn]] void RUN_ERROR(int code, std::string_view location);
+// Throws RuntimeError(code, location); run_program writes the report.
+[[noreturn]] void run_error(int code, std::string_view location);
 
 // The body of a program's main(): records the command line for the parameter
-// routines, runs body, and turns PROGRAM_HALT / RUNTIME_ERROR into the exit
+// routines, runs body, and turns ProgramHalt / RuntimeError into the exit
 // code (writing the run-time error report). Returns 0 when body returns.
-int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>& body);
+int run_program(int argc, const char* const argv[], const std::function<void()>& body);
 
 // ---------------------------------------------------------------------------
 // Command line and console
 // ---------------------------------------------------------------------------
 
-// The program's name as called, without its directory (RUN_PROGRAM sets it from argv[0]); it
-// names the temporary files of outputs. "datasubs" before RUN_PROGRAM.
-void SET_PROGRAM_NAME(std::string name);
-const std::string& PROGRAM_NAME();
+// The program's name as called, without its directory (run_program sets it from argv[0]); it
+// names the temporary files of outputs. "datasubs" before run_program.
+void set_program_name(std::string name);
+const std::string& program_name();
 
 // Writes text and a line end to standard error, after flushing the console so that the two
-// keep their order where they meet; to the console stream while SET_CONSOLE redirects it.
-void WRITE_ERROR_LINE(std::string_view text);
+// keep their order where they meet; to the console stream while set_console redirects it.
+void write_error_line(std::string_view text);
 
 // Writes a prompt where the user sees it: the console, or the terminal that the answer is typed
 // on when standard output goes somewhere else (a file, a pipe).
-void WRITE_PROMPT(std::string_view text);
+void write_prompt(std::string_view text);
 
-// The options of a data tool, taken before RUN_PROGRAM sees the command line.
-struct TOOL_OPTIONS {
-    std::string_view NAME;  // as in its messages: "joindat"
-    std::string_view HELP;  // the whole text of --help
-    std::string_view VERSION;  // printed by --version after the name
+// The options of a data tool, taken before run_program sees the command line.
+struct ToolOptions {
+    std::string_view name;  // as in its messages: "joindat"
+    std::string_view help;  // the whole text of --help
+    std::string_view version;  // printed by --version after the name
     // From the third operand on, a negative integer such as -3 is an operand (col2curv's column
     // indicators) rather than an option.
-    bool NEGATIVE_NUMBERS_FROM_THIRD = false;
+    bool negative_numbers_from_third = false;
 };
 
 // --help and --version (anywhere before --) print to standard output and give 0; any other
 // argument that starts with - (but is not - itself) is reported as an unknown option on
 // standard error and gives 2; -- ends the options. Otherwise the arguments that are no options
 // stay in `operands` (argv[0] first) and the result is -1.
-int TAKE_OPTIONS(int argc, const char* const argv[], const TOOL_OPTIONS& tool, std::vector<const char*>& operands);
+int take_options(int argc, const char* const argv[], const ToolOptions& tool, std::vector<const char*>& operands);
 
-// The program's parameters (argv[1..]); RUN_PROGRAM sets them from argv.
-void SET_PARAMS(std::vector<std::string> params);
-int PARAM_COUNT();
+// The program's parameters (argv[1..]); run_program sets them from argv.
+void set_params(std::vector<std::string> params);
+int param_count();
 // Parameter k, counted from 1; empty when k is out of range.
-std::string PARAM_STR(int k);
+std::string param_str(int k);
 
 // Redirects console input and output (tests); the streams must outlive their use.
-void SET_CONSOLE(std::istream& in, std::ostream& out);
+void set_console(std::istream& in, std::ostream& out);
 // Back to standard input and standard output.
-void RESET_CONSOLE();
-std::istream& CONSOLE_IN();
-std::ostream& CONSOLE_OUT();
+void reset_console();
+std::istream& console_in();
+std::ostream& console_out();
 // Writes text and a line end to the console.
-void WRITE_CONSOLE_LINE(std::string_view text);
+void write_console_line(std::string_view text);
 // Clears the screen when the console is a terminal; otherwise does nothing.
-void CLEAR_CONSOLE_SCREEN();
+void clear_console_screen();
 
 // Longest text field of a data file; longer lines are cut when read. File
 // names are kept whole: a cut path would name some other file.
-inline constexpr std::size_t SHORT_STRING_MAX = 255;
+inline constexpr std::size_t kShortStringMax = 255;
 
 // Name from parameter k, or asked for with prompt when the command line has
 // fewer than k parameters. At the end of console input: writes
@@ -151,7 +151,7 @@ void GET_FILE_NAME(int k, std::string_view prompt, std::string& name);
 void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value);
 
 // The name - stands for standard input as an input and standard output as the output.
-inline constexpr std::string_view STANDARD_STREAM_NAME = "-";
+inline constexpr std::string_view kStandardStreamName = "-";
 
 // Appends ext (given with or without its point) when name has no extension.
 // Taken as given, whatever it looks like: the name -, and a name that exists as
@@ -168,16 +168,16 @@ bool FILE_EXISTS(const std::string& name);
 // True when writing the output would replace or overwrite the regular file that the input
 // names (the output - is compared through standard output: joindat a b - >> a.dat). An input
 // - is read from its own copy and never is.
-bool OUTPUT_IS_INPUT(const std::string& output, const std::string& input);
+bool output_is_input(const std::string& output, const std::string& input);
 
-// Opens an input for reading; failures throw RUNTIME_ERROR at the name. The programs read their
+// Opens an input for reading; failures throw RuntimeError at the name. The programs read their
 // inputs more than once, so what can be read only once is kept in an unnamed temporary file
 // (platform::File::unnamed_temporary), which nothing can leave behind. The name - for standard
-// input is copied whole at its first opening, through CONSOLE_IN (after any names typed at the
+// input is copied whole at its first opening, through console_in (after any names typed at the
 // prompts), and every opening reads that copy. A pipe or FIFO by name (the /dev/fd/63 of
 // <(...)) is read directly the first time, keeping what it gives, and from the copy after a
 // rewind.
-platform::File OPEN_INPUT(const std::string& name);
+platform::File open_input(const std::string& name);
 
 // True when both names lead to one file (same device and inode): through other spellings,
 // hard links or symbolic links. False when either cannot be looked up, since a name that
@@ -186,7 +186,7 @@ bool SAME_FILE(std::string_view first, std::string_view second);
 
 // The run-time error code of a failed open or create (errno `err`): 2 file not found, 3 path
 // not found, 4 too many open files, 5 access denied.
-int OPEN_ERROR_CODE(int err, const std::string& name);
+int open_error_code(int err, const std::string& name);
 
 // ---------------------------------------------------------------------------
 // Numbers: token syntax and the two written real forms
@@ -198,12 +198,12 @@ int OPEN_ERROR_CODE(int err, const std::string& name);
 // Nothing else: no blanks, "nan", "inf", hexadecimal or locale forms.
 // Every digit of a long token counts. False for a malformed token or a value
 // outside the result type; a real too small for a double reads as 0.
-bool PARSE_INT32(std::string_view token, std::int32_t& value);
-bool PARSE_INT16(std::string_view token, std::int16_t& value);
-bool PARSE_REAL(std::string_view token, double& value);
+bool parse_int32(std::string_view token, std::int32_t& value);
+bool parse_int16(std::string_view token, std::int16_t& value);
+bool parse_real(std::string_view token, double& value);
 
-inline constexpr std::size_t REAL17_WIDTH = 17;
-inline constexpr std::size_t REAL23_WIDTH = 23;
+inline constexpr std::size_t kReal17Width = 17;
+inline constexpr std::size_t kReal23Width = 23;
 
 // " d.ddddddddddE+xx": 11 significant digits, rounded half up (away from
 // zero on the magnitude) on exact ties, two exponent digits. Writes exactly
@@ -221,11 +221,11 @@ bool FORMAT_REAL23(double value, char* out);
 // digits alone (more than 15 significant digits, a magnitude near the ends of
 // the double range, an exponent above 4998 in size) or the token is not of
 // that shape; the caller then converts the token.
-bool FORMAT_REAL23_DIGITS(std::string_view token, char* out);
+bool format_real23_digits(std::string_view token, char* out);
 
 // The same as strings; throw std::invalid_argument where the above return false.
-std::string REAL17_STR(double value);
-std::string REAL23_STR(double value);
+std::string real17_str(double value);
+std::string real23_str(double value);
 
 // ---------------------------------------------------------------------------
 // Data files: where an output goes
@@ -241,32 +241,32 @@ std::string REAL23_STR(double value);
 // output that is not a regular file (a device such as /dev/null, a FIFO, a terminal) cannot
 // be replaced and is written directly, as a stream.
 //
-// An OUTPUT_FILE that goes away without COMMIT removes its temporary file, and the fatal-signal
-// handlers of platform::install_signal_handlers() remove it too. Failures throw RUNTIME_ERROR
+// An OutputFile that goes away without COMMIT removes its temporary file, and the fatal-signal
+// handlers of platform::install_signal_handlers() remove it too. Failures throw RuntimeError
 // at the output's name: the open error code of the cause when it cannot be created, 101 for
 // everything after.
-class OUTPUT_FILE {
+class OutputFile {
 public:
-    OUTPUT_FILE() = default;
-    ~OUTPUT_FILE();
-    OUTPUT_FILE(const OUTPUT_FILE&) = delete;
-    OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
-    void CREATE(const std::string& name);
-    bool IS_OPEN() const { return file_.is_open(); }
+    void create(const std::string& name);
+    bool is_open() const { return file_.is_open(); }
     // Written directly: the name is no regular file.
-    bool IS_STREAM() const { return stream_; }
-    const std::string& NAME() const { return name_; }
-    platform::File& FILE() { return file_; }
+    bool is_stream() const { return stream_; }
+    const std::string& name() const { return name_; }
+    platform::File& file() { return file_; }
 
     // Fails at once with the write error when the file system has less room than `bytes`, or
     // the file-size limit is lower, instead of filling the disk first. Streams are not checked.
-    void CHECK_SPACE(std::uint64_t bytes);
-    [[noreturn]] void WRITE_FAILED() const;
+    void check_space(std::uint64_t bytes);
+    [[noreturn]] void write_failed() const;
     // Closes, then puts the file in place under its name; a failure of either is a write error.
-    void COMMIT();
+    void commit();
     // Removes the temporary file now; nothing that was written reaches the name.
-    void DISCARD() noexcept;
+    void discard() noexcept;
 
 private:
     std::string name_;
@@ -282,117 +282,117 @@ private:
 
 // A text file read in large blocks. Lines end at CR, CR LF or LF; a Ctrl-Z
 // ends the file; a UTF-8 byte-order mark at its start is no part of the first
-// line. Open failures and read errors throw RUNTIME_ERROR.
-class TEXT_INPUT {
+// line. Open failures and read errors throw RuntimeError.
+class TextInput {
 public:
-    TEXT_INPUT();
-    ~TEXT_INPUT();
-    TEXT_INPUT(const TEXT_INPUT&) = delete;
-    TEXT_INPUT& operator=(const TEXT_INPUT&) = delete;
+    TextInput();
+    ~TextInput();
+    TextInput(const TextInput&) = delete;
+    TextInput& operator=(const TextInput&) = delete;
 
-    void OPEN(const std::string& name);
-    void REWIND();
-    void CLOSE();
-    bool IS_OPEN() const;
-    const std::string& NAME() const;
+    void open(const std::string& name);
+    void rewind();
+    void close();
+    bool is_open() const;
+    const std::string& name() const;
 
     // Next line without its line end. False at end of file. The view stays
     // valid until the next call on this file. Lines longer than the internal
     // block are cut to its size (text fields keep 255 characters anyway).
-    bool READ_LINE(std::string_view& line);
+    bool read_line(std::string_view& line);
     // Number field: skips blanks, control characters and line ends, returns
     // the run of characters above the blank, and drops the rest of its line.
     // False at end of file.
-    bool READ_TOKEN(std::string_view& token);
+    bool read_token(std::string_view& token);
     // True when the last token ran into the cut of an overlong line, so that
     // it may have lost characters.
-    bool TOKEN_CUT() const;
+    bool token_cut() const;
 
     // Number of the line last returned (counted from 1), 0 before the first.
-    std::int64_t LINE_NUMBER() const;
+    std::int64_t line_number() const;
     // "<name> line <n>", for messages and run-time error reports.
-    std::string WHERE() const;
+    std::string where() const;
 
     // For threads that read the rest of a regular file by offset: finishes the line last read
     // and gives the file offset where the next line starts. False when that is not worth it or
     // not possible: the rest is already in memory (a Ctrl-Z or the end was seen), or the file
     // is no regular file.
-    bool NEXT_LINE_AT(std::uint64_t& offset);
-    const platform::File& FILE() const;
-    // The size of the pieces that an overlong line is read in (see READ_LINE).
-    static std::size_t LINE_PIECE();
+    bool next_line_at(std::uint64_t& offset);
+    const platform::File& file() const;
+    // The size of the pieces that an overlong line is read in (see read_line).
+    static std::size_t line_piece();
 
 private:
-    struct IMPL;
-    std::unique_ptr<IMPL> impl_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // A text file written through a large buffer; every line ends with CR LF.
-// It is an OUTPUT_FILE: nothing reaches the name before CLOSE has succeeded.
-// Create, write and close failures throw RUNTIME_ERROR (101 for writes).
-class TEXT_OUTPUT {
+// It is an OutputFile: nothing reaches the name before CLOSE has succeeded.
+// Create, write and close failures throw RuntimeError (101 for writes).
+class TextOutput {
 public:
-    TEXT_OUTPUT();
-    ~TEXT_OUTPUT();  // without CLOSE: nothing that was written is kept
-    TEXT_OUTPUT(const TEXT_OUTPUT&) = delete;
-    TEXT_OUTPUT& operator=(const TEXT_OUTPUT&) = delete;
+    TextOutput();
+    ~TextOutput();  // without CLOSE: nothing that was written is kept
+    TextOutput(const TextOutput&) = delete;
+    TextOutput& operator=(const TextOutput&) = delete;
 
-    void CREATE(const std::string& name);
+    void create(const std::string& name);
     // Flushes, closes and puts the file in place; reports a failure with code 101.
-    void CLOSE();
-    // OUTPUT_FILE::CHECK_SPACE for what was written so far and `more` bytes after it.
-    void CHECK_SPACE(std::uint64_t more);
-    bool IS_OPEN() const;
-    const std::string& NAME() const;
+    void close();
+    // OutputFile::check_space for what was written so far and `more` bytes after it.
+    void check_space(std::uint64_t more);
+    bool is_open() const;
+    const std::string& name() const;
 
-    void WRITE_LINE(std::string_view text);
-    void WRITE_INT_LINE(std::int64_t value);
+    void write_line(std::string_view text);
+    void write_int_line(std::int64_t value);
     // False (nothing written) when FORMAT_REAL17 refuses the value.
-    bool WRITE_REAL17_LINE(double value);
+    bool write_real17_line(double value);
     // Throws std::invalid_argument for a value that is not finite.
-    void WRITE_REAL23_LINE(double value);
+    void write_real23_line(double value);
 
     // For threads that write parts of a regular file by offset: true when the output can take
     // positioned writes (no device or pipe).
-    bool SEEKABLE() const;
+    bool seekable() const;
     // Leaves the next `bytes` bytes to positioned writes and gives the offset where they start;
     // what is written afterwards goes behind them.
-    std::uint64_t RESERVE(std::uint64_t bytes);
+    std::uint64_t reserve(std::uint64_t bytes);
     // A positioned write into a reserved stretch, safe from several threads: the errno of a
-    // failure, else 0; report it with WRITE_FAILED.
-    int TRY_WRITE_AT(std::string_view bytes, std::uint64_t offset) noexcept;
-    [[noreturn]] void WRITE_FAILED() const;
+    // failure, else 0; report it with write_failed.
+    int try_write_at(std::string_view bytes, std::uint64_t offset) noexcept;
+    [[noreturn]] void write_failed() const;
 
 private:
-    struct IMPL;
-    std::unique_ptr<IMPL> impl_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // ---------------------------------------------------------------------------
 // Data files: fields
 // ---------------------------------------------------------------------------
 
-enum class FIELD_STATUS { OK, END_OF_FILE, MALFORMED };
+enum class FieldStatus { Ok, EndOfFile, Malformed };
 
 // Number fields. At end of file the value is set to 0.
-FIELD_STATUS READ_INT_FIELD(TEXT_INPUT& file, std::int32_t& value);
-FIELD_STATUS READ_INT16_FIELD(TEXT_INPUT& file, std::int16_t& value);
-FIELD_STATUS READ_REAL_FIELD(TEXT_INPUT& file, double& value);
+FieldStatus read_int_field(TextInput& file, std::int32_t& value);
+FieldStatus read_int16_field(TextInput& file, std::int16_t& value);
+FieldStatus read_real_field(TextInput& file, double& value);
 // Text field: the next line, cut to 255 characters. False at end of file
 // (text is then empty).
-bool READ_TEXT_FIELD(TEXT_INPUT& file, std::string& text);
+bool read_text_field(TextInput& file, std::string& text);
 
 // The kind rule for the first line after the counts: true (scatter) when the
 // line does not convert completely as a number and its first non-blank
 // character is Y, N, y or n; false (linear) otherwise.
-bool IS_SCATTER_LINE(std::string_view line);
+bool is_scatter_line(std::string_view line);
 
 // ---------------------------------------------------------------------------
 // Data files: the header record
 // ---------------------------------------------------------------------------
 
-inline constexpr int MAX_ICONS = 16;
-inline constexpr int MAX_TEXT_FIELDS = 25;
+inline constexpr int kMaxIcons = 16;
+inline constexpr int kMaxTextFields = 25;
 
 struct TEXT_FIELD_REC {
     std::string FIELD_TEXT;
@@ -406,7 +406,7 @@ struct DATA_HEADER {
     std::string TITLE_2;
     bool HAS_ICONS = false;
     std::int16_t ICON_COUNT = 0;
-    std::array<std::string, MAX_ICONS> ICON_SPEC;
+    std::array<std::string, kMaxIcons> ICON_SPEC;
     bool HAS_LIMITS = false;
     double X_MIN = 0.0;
     double X_MAX = 0.0;
@@ -414,7 +414,7 @@ struct DATA_HEADER {
     double Y_MAX = 0.0;
     std::int32_t LINE_COUNT = 0;
     std::int32_t POINT_COUNT = 0;
-    std::array<TEXT_FIELD_REC, MAX_TEXT_FIELDS> TEXT_FIELD;
+    std::array<TEXT_FIELD_REC, kMaxTextFields> TEXT_FIELD;
     std::int16_t TEXT_COUNT = 0;
     bool HAS_COMMANDS = false;
 };
@@ -422,8 +422,8 @@ struct DATA_HEADER {
 void INIT_HEADER(DATA_HEADER& header);
 // Reads the header blocks and both counts; the file is left at the first body
 // line. A refused header writes its message and HALT(1); a malformed number
-// is RUN_ERROR(106, "<name> line <n>").
-void READ_HEADER(TEXT_INPUT& file, DATA_HEADER& header);
+// is run_error(106, "<name> line <n>").
+void READ_HEADER(TextInput& file, DATA_HEADER& header);
 // Writes the header; an icon count above 16 writes its message and HALT(1)
 // after -2 and the count.
-void WRITE_HEADER(TEXT_OUTPUT& file, const DATA_HEADER& header);
+void WRITE_HEADER(TextOutput& file, const DATA_HEADER& header);

@@ -12,63 +12,63 @@ namespace {
 
 // One console line without its line end; false at the end of input. A line
 // typed into a DOS-style file still ends in CR, which is no part of it.
-bool READ_CONSOLE_LINE(std::string& line) {
-    if (!std::getline(CONSOLE_IN(), line)) return false;
+bool read_console_line(std::string& line) {
+    if (!std::getline(console_in(), line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
 // Without this the prompt loops would ask again for ever once input is gone.
-[[noreturn]] void END_OF_CONSOLE_INPUT(std::string_view what) {
-    WRITE_PROMPT("\n");
-    WRITE_ERROR_LINE("No " + std::string(what) + " was entered (end of input).  Program halted.");
-    HALT(1);
+[[noreturn]] void end_of_console_input(std::string_view what) {
+    write_prompt("\n");
+    write_error_line("No " + std::string(what) + " was entered (end of input).  Program halted.");
+    halt(1);
 }
 
-bool IS_BLANK(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
 // Names are kept whole rather than cut to 255 characters: a cut path names a
 // different file, and the output would then be created where nobody asked.
 void GET_FILE_NAME(int k, std::string_view prompt, std::string& name) {
-    if (PARAM_COUNT() >= k) {
-        name = PARAM_STR(k);
+    if (param_count() >= k) {
+        name = param_str(k);
         return;
     }
-    WRITE_PROMPT(prompt);
-    if (!READ_CONSOLE_LINE(name)) END_OF_CONSOLE_INPUT("file name");
+    write_prompt(prompt);
+    if (!read_console_line(name)) end_of_console_input("file name");
 }
 
 void GET_INT_PARAM(int k, std::string_view prompt, std::int16_t& value) {
-    if (PARAM_COUNT() >= k) {
-        const std::string param = PARAM_STR(k);
+    if (param_count() >= k) {
+        const std::string param = param_str(k);
         std::size_t i = 0;
-        while (i < param.size() && IS_BLANK(param[i])) ++i;
-        if (!PARSE_INT16(std::string_view(param).substr(i), value)) {
+        while (i < param.size() && is_blank(param[i])) ++i;
+        if (!parse_int16(std::string_view(param).substr(i), value)) {
             value = 0;
             char number[8];
             std::snprintf(number, sizeof number, "%2d", k);
-            WRITE_ERROR_LINE(std::string("Warning!  Error in command line parameter ") + number);
+            write_error_line(std::string("Warning!  Error in command line parameter ") + number);
         }
         return;
     }
     for (;;) {
-        WRITE_PROMPT(prompt);
+        write_prompt(prompt);
         // Like a number field, the entry may come after empty lines; the rest
         // of the line that holds it is dropped.
         std::string line;
         std::string_view token;
         while (token.empty()) {
-            if (!READ_CONSOLE_LINE(line)) END_OF_CONSOLE_INPUT("number");
+            if (!read_console_line(line)) end_of_console_input("number");
             std::size_t i = 0;
-            while (i < line.size() && IS_BLANK(line[i])) ++i;
+            while (i < line.size() && is_blank(line[i])) ++i;
             std::size_t j = i;
-            while (j < line.size() && !IS_BLANK(line[j])) ++j;
+            while (j < line.size() && !is_blank(line[j])) ++j;
             token = std::string_view(line).substr(i, j - i);
         }
-        if (PARSE_INT16(token, value)) return;
-        WRITE_ERROR_LINE("*** Error in entry; try again ***");
+        if (parse_int16(token, value)) return;
+        write_error_line("*** Error in entry; try again ***");
     }
 }
 
@@ -76,8 +76,8 @@ namespace {
 
 // Devices, pipes and the names of open descriptors are used as they are: the default extension
 // would turn them into names of nothing ("/dev/fd/63.dat" does not exist).
-bool TAKEN_AS_GIVEN(const std::string& name) {
-    if (name == STANDARD_STREAM_NAME) return true;
+bool taken_as_given(const std::string& name) {
+    if (name == kStandardStreamName) return true;
     const platform::FileInfo info = platform::file_info(name);
     if (!info.exists || info.directory) return false;
     return !info.regular || name.starts_with("/dev/") || name.starts_with("/proc/");
@@ -86,7 +86,7 @@ bool TAKEN_AS_GIVEN(const std::string& name) {
 }  // namespace
 
 void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
-    if (TAKEN_AS_GIVEN(name)) return;
+    if (taken_as_given(name)) return;
     bool has_ext = !name.empty() && name.back() == '.';
     for (std::size_t i = 0; !has_ext && i + 1 < name.size(); ++i) {
         has_ext = name[i] == '.' && name[i + 1] != '.';
@@ -102,7 +102,7 @@ void ADD_DEFAULT_EXT(std::string& name, std::string_view ext) {
 // denied) instead of a misleading "does not exist".
 bool FILE_EXISTS(const std::string& name) {
     if (name.empty()) return false;
-    if (name == STANDARD_STREAM_NAME) return true;
+    if (name == kStandardStreamName) return true;
     const int error = platform::file_info_error(name);
     if (error == 0 || error != ENOENT) return true;
     return !platform::parent_is_directory(name);
@@ -112,9 +112,9 @@ bool SAME_FILE(std::string_view first, std::string_view second) {
     return platform::same_file(std::string(first), std::string(second));
 }
 
-bool OUTPUT_IS_INPUT(const std::string& output, const std::string& input) {
-    if (input == STANDARD_STREAM_NAME) return false;
-    const std::string written = output == STANDARD_STREAM_NAME ? "/dev/stdout" : output;
+bool output_is_input(const std::string& output, const std::string& input) {
+    if (input == kStandardStreamName) return false;
+    const std::string written = output == kStandardStreamName ? "/dev/stdout" : output;
     // A device or pipe loses nothing by being written to, and a terminal is both ends at once.
     if (!platform::file_info(written).regular) return false;
     return platform::same_file(written, input);

@@ -11,30 +11,30 @@
 
 namespace {
 
-constexpr bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Character classes of the scan, looked up once per character of every line of a table.
-enum : std::uint8_t { START = 1, TOKEN = 2 };
+enum : std::uint8_t { start = 1, token = 2 };
 constexpr std::array<std::uint8_t, 256> kClass = [] {
     std::array<std::uint8_t, 256> table{};
-    for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = START | TOKEN;
-    for (char c : {'+', '-'}) table[static_cast<unsigned char>(c)] = START | TOKEN;
-    for (char c : {'.', 'E', 'e'}) table[static_cast<unsigned char>(c)] = TOKEN;
+    for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = start | token;
+    for (char c : {'+', '-'}) table[static_cast<unsigned char>(c)] = start | token;
+    for (char c : {'.', 'E', 'e'}) table[static_cast<unsigned char>(c)] = token;
     return table;
 }();
 
-constexpr std::uint8_t CLASS_OF(char c) { return kClass[static_cast<unsigned char>(c)]; }
+constexpr std::uint8_t class_of(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
 // Skip and cut: the token as it stands in the line, empty when the line held none (the line is
 // then used up). A point starts a number only when a digit follows it.
-std::string_view CUT_RAW(std::string_view& line)
+std::string_view cut_raw(std::string_view& line)
 {
     const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < n && !(CLASS_OF(line[i]) & START) && !(line[i] == '.' && i + 1 < n && IS_DIGIT(line[i + 1])))
+    while (i < n && !(class_of(line[i]) & start) && !(line[i] == '.' && i + 1 < n && is_digit(line[i + 1])))
         ++i;
     std::size_t end = i;
-    while (end < n && (CLASS_OF(line[end]) & TOKEN)) ++end;
+    while (end < n && (class_of(line[end]) & token)) ++end;
     const std::string_view raw = line.substr(i, end - i);
     line.remove_prefix(end);
     return raw;
@@ -43,7 +43,7 @@ std::string_view CUT_RAW(std::string_view& line)
 // The repairs, upper-casing and the deletion of doubled E: a leading point or minus-point gets
 // its 0, a trailing E its 0 exponent. Deleting "one E at the first pair" until no pair is left is
 // the same as keeping the first E of every run, which is done while copying.
-void REPAIR(std::string_view raw, std::string& token)
+void repair(std::string_view raw, std::string& token)
 {
     token.clear();
     std::size_t from = 0;
@@ -66,7 +66,7 @@ void REPAIR(std::string_view raw, std::string& token)
 // in size; nothing may follow. Returns 0 on success, else the 1-based position where the
 // conversion gave up (one past the end when the token ran out, or when the whole token was
 // read but its value is beyond a double). With `value` null only convertibility is decided.
-int CONVERT_TOKEN(std::string_view tok, double* value)
+int convert_token(std::string_view tok, double* value)
 {
     const std::size_t n = tok.size();
     std::size_t i = 0;
@@ -77,14 +77,14 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
         ++i;
     }
     const std::size_t int_begin = i;
-    while (i < n && IS_DIGIT(tok[i])) ++i;
+    while (i < n && is_digit(tok[i])) ++i;
     const std::size_t int_digits = i - int_begin;
     std::size_t frac_begin = i;
     bool point = false;
     if (i < n && tok[i] == '.') {
         point = true;
         frac_begin = ++i;
-        while (i < n && IS_DIGIT(tok[i])) ++i;
+        while (i < n && is_digit(tok[i])) ++i;
     }
     const std::size_t frac_digits = point ? i - frac_begin : 0;
     if (int_digits == 0 && !point) return static_cast<int>(i + 1);
@@ -94,8 +94,8 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
         ++i;
         bool negative = false;
         if (i < n && (tok[i] == '+' || tok[i] == '-')) negative = tok[i++] == '-';
-        if (i >= n || !IS_DIGIT(tok[i])) return static_cast<int>(i + 1);
-        while (i < n && IS_DIGIT(tok[i])) {
+        if (i >= n || !is_digit(tok[i])) return static_cast<int>(i + 1);
+        while (i < n && is_digit(tok[i])) {
             exponent = exponent * 10 + (tok[i] - '0');
             if (exponent > 4998) return static_cast<int>(i + 1);
             ++i;
@@ -148,38 +148,38 @@ int CONVERT_TOKEN(std::string_view tok, double* value)
 // stands converts to the same value after the repairs (a leading point converts either way; a
 // doubled or trailing E never does), so the copy for the repairs is made only for tokens that
 // fail raw, which keeps the common case free of copying.
-int SCAN(std::string_view& line, double* value)
+int scan(std::string_view& line, double* value)
 {
-    const std::string_view raw = CUT_RAW(line);
+    const std::string_view raw = cut_raw(line);
     if (raw.empty()) return 1;
-    if (CONVERT_TOKEN(raw, value) == 0) return 0;
+    if (convert_token(raw, value) == 0) return 0;
     thread_local std::string token;
-    REPAIR(raw, token);
-    return CONVERT_TOKEN(token, value);
+    repair(raw, token);
+    return convert_token(token, value);
 }
 
 }  // namespace
 
-double INVALID_NUMBER() { return std::bit_cast<double>(~std::uint64_t{0}); }
+double invalid_number() { return std::bit_cast<double>(~std::uint64_t{0}); }
 
-bool IS_INVALID_NUMBER(double value) { return std::bit_cast<std::uint64_t>(value) == ~std::uint64_t{0}; }
+bool is_invalid_number(double value) { return std::bit_cast<std::uint64_t>(value) == ~std::uint64_t{0}; }
 
-double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE)
+double NEXT_NUMBER(std::string_view& line, int& error_code)
 {
     double value = 0.0;
-    ERROR_CODE = SCAN(LINE, &value);
-    return ERROR_CODE == 0 ? value : INVALID_NUMBER();
+    error_code = scan(line, &value);
+    return error_code == 0 ? value : invalid_number();
 }
 
-double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE)
+double NEXT_NUMBER(std::string& line, int& error_code)
 {
-    std::string_view rest = LINE;
-    const double value = NEXT_NUMBER(rest, ERROR_CODE);
-    LINE.erase(0, LINE.size() - rest.size());
+    std::string_view rest = line;
+    const double value = NEXT_NUMBER(rest, error_code);
+    line.erase(0, line.size() - rest.size());
     return value;
 }
 
-int SKIP_NUMBER(std::string_view& LINE) { return SCAN(LINE, nullptr); }
+int skip_number(std::string_view& line) { return scan(line, nullptr); }
 
 namespace {
 
@@ -187,17 +187,17 @@ namespace {
 // optional point (at least one digit, at most 200 before and 200 after the point), an optional
 // exponent of one or two digits, and then no more token characters. Such a token converts
 // (step 6) as it stands: its magnitude lies between 10^-300 and 10^299, or it is zero. Null when
-// the token has another shape; the caller then takes SKIP_NUMBER's way.
-const char* PLAIN_TOKEN_END(const char* p, const char* end)
+// the token has another shape; the caller then takes skip_number's way.
+const char* plain_token_end(const char* p, const char* end)
 {
     if (*p == '+' || *p == '-') ++p;
     const char* const digits = p;
-    while (p < end && IS_DIGIT(*p)) ++p;
+    while (p < end && is_digit(*p)) ++p;
     const auto integer = p - digits;
     std::ptrdiff_t fraction = 0;
     if (p < end && *p == '.') {
         const char* const first = ++p;
-        while (p < end && IS_DIGIT(*p)) ++p;
+        while (p < end && is_digit(*p)) ++p;
         fraction = p - first;
     }
     if (integer + fraction == 0 || integer > 200 || fraction > 200) return nullptr;
@@ -205,48 +205,48 @@ const char* PLAIN_TOKEN_END(const char* p, const char* end)
         ++p;
         if (p < end && (*p == '+' || *p == '-')) ++p;
         const char* const exponent = p;
-        while (p < end && IS_DIGIT(*p) && p - exponent < 3) ++p;
+        while (p < end && is_digit(*p) && p - exponent < 3) ++p;
         if (p == exponent || p - exponent > 2) return nullptr;
     }
-    if (p < end && (CLASS_OF(*p) & TOKEN)) return nullptr;
+    if (p < end && (class_of(*p) & token)) return nullptr;
     return p;
 }
 
 }  // namespace
 
-std::int64_t COUNT_NUMBERS_IN(std::string_view LINE)
+std::int64_t count_numbers_in(std::string_view line)
 {
-    const char* p = LINE.data();
-    const char* const end = p + LINE.size();
+    const char* p = line.data();
+    const char* const end = p + line.size();
     std::int64_t count = 0;
     for (;;) {
-        // The start of the next token, as CUT_RAW finds it.
-        while (p < end && !(CLASS_OF(*p) & START) && !(*p == '.' && p + 1 < end && IS_DIGIT(p[1]))) ++p;
+        // The start of the next token, as cut_raw finds it.
+        while (p < end && !(class_of(*p) & start) && !(*p == '.' && p + 1 < end && is_digit(p[1]))) ++p;
         if (p == end) return count;
-        if (const char* const plain = PLAIN_TOKEN_END(p, end)) {
+        if (const char* const plain = plain_token_end(p, end)) {
             p = plain;
         } else {
             std::string_view rest(p, static_cast<std::size_t>(end - p));
-            if (SKIP_NUMBER(rest) != 0) return count;
+            if (skip_number(rest) != 0) return count;
             p = rest.data();
         }
         ++count;
     }
 }
 
-int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT)
+int next_number_real23(std::string_view& line, char* Out)
 {
-    std::string_view probe = LINE;
-    const std::string_view raw = CUT_RAW(probe);
-    // What FORMAT_REAL23_DIGITS takes (a plain decimal, its exponent within 4998, its magnitude
+    std::string_view probe = line;
+    const std::string_view raw = cut_raw(probe);
+    // What format_real23_digits takes (a plain decimal, its exponent within 4998, its magnitude
     // far inside a double's) the conversion of step 6 takes as it stands, to the same value.
     // Tokens that need the repairs are rare and take the long way.
-    if (!raw.empty() && FORMAT_REAL23_DIGITS(raw, OUT)) {
-        LINE = probe;
+    if (!raw.empty() && format_real23_digits(raw, Out)) {
+        line = probe;
         return 0;
     }
     double value = 0.0;
-    const int error = SCAN(LINE, &value);
-    if (error == 0) FORMAT_REAL23(value, OUT);
+    const int error = scan(line, &value);
+    if (error == 0) FORMAT_REAL23(value, Out);
     return error;
 }

@@ -8,28 +8,28 @@
 
 // What NEXT_NUMBER returns with a non-zero error code: an 8-byte value with every bit set
 // (a NaN). Callers must look at the error code, never at this value.
-double INVALID_NUMBER();
-bool IS_INVALID_NUMBER(double value);
+double invalid_number();
+bool is_invalid_number(double value);
 
 // Skips to the next character that can start a number, cuts out the run of number characters,
 // repairs the shapes .5, -.5, 2.5E and 1EE5, and converts the result. On return the characters
-// up to the end of the token are gone from the front of LINE. ERROR_CODE is 0 when a number was
+// up to the end of the token are gone from the front of LINE. error_code is 0 when a number was
 // converted; otherwise it is the position (from 1) in the repaired token where the conversion
-// gave up, 1 when the line held no token at all, and the result is INVALID_NUMBER().
-double NEXT_NUMBER(std::string& LINE, int& ERROR_CODE);
-double NEXT_NUMBER(std::string_view& LINE, int& ERROR_CODE);
+// gave up, 1 when the line held no token at all, and the result is invalid_number().
+double NEXT_NUMBER(std::string& line, int& error_code);
+double NEXT_NUMBER(std::string_view& line, int& error_code);
 
 // The same walk and the same error code as NEXT_NUMBER, without producing the value. The
 // counting passes over a table call it for every number of every row, so it avoids the exact
 // decimal-to-binary conversion unless the value may lie beyond what a double holds.
-int SKIP_NUMBER(std::string_view& LINE);
+int skip_number(std::string_view& line);
 
-// How many numbers the line holds: calls of SKIP_NUMBER that succeed before the first that does
+// How many numbers the line holds: calls of skip_number that succeed before the first that does
 // not, or before the line is used up. Tokens of the plain shapes are told from their text alone,
-// in one walk over the line; only the rest take SKIP_NUMBER's way.
-std::int64_t COUNT_NUMBERS_IN(std::string_view LINE);
+// in one walk over the line; only the rest take skip_number's way.
+std::int64_t count_numbers_in(std::string_view line);
 
 // The same walk and error code, writing the number's 23-character form (FORMAT_REAL23 of the
 // value NEXT_NUMBER would give) to OUT when the error code is 0. A table's usual tokens are
 // written from their digits without being converted at all.
-int NEXT_NUMBER_REAL23(std::string_view& LINE, char* OUT);
+int next_number_real23(std::string_view& line, char* Out);

@@ -10,7 +10,7 @@
 // Writing rounds a double half up to 11 or 15 significant digits. The general
 // library call (std::to_chars with a precision) is exact but several times
 // dearer than the work around it; here nearly every value is rounded with a
-// few integer operations that are exact as well (DIGITS_BY_INTEGERS), and
+// few integer operations that are exact as well (digits_by_integers), and
 // only magnitudes outside their reach take the library way.
 #include "datasubs/datasubs.h"
 #include "datasubs/read_double.h"
@@ -27,25 +27,25 @@
 
 namespace {
 
-bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Optional sign, at least one digit, nothing else. Returns the position after
 // a leading '+', which std::from_chars does not take.
-bool INTEGER_SHAPE(std::string_view s, std::size_t& start) {
+bool integer_shape(std::string_view s, std::size_t& start) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const std::size_t first_digit = i;
-    while (i < s.size() && IS_DIGIT(s[i])) ++i;
+    while (i < s.size() && is_digit(s[i])) ++i;
     if (i == first_digit || i != s.size()) return false;
     start = (s[0] == '+') ? 1 : 0;
     return true;
 }
 
-template <typename INT>
-bool PARSE_INTEGER(std::string_view token, INT& value) {
+template <typename Int>
+bool parse_integer(std::string_view token, Int& value) {
     std::size_t start = 0;
-    if (!INTEGER_SHAPE(token, start)) return false;
-    INT result{};
+    if (!integer_shape(token, start)) return false;
+    Int result{};
     const char* const last = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data() + start, last, result);
     if (ec != std::errc{} || ptr != last) return false;
@@ -53,7 +53,7 @@ bool PARSE_INTEGER(std::string_view token, INT& value) {
     return true;
 }
 
-constexpr std::uint64_t POW10[] = {
+constexpr std::uint64_t kPow10[] = {
     1ULL,
     10ULL,
     100ULL,
@@ -73,7 +73,7 @@ constexpr std::uint64_t POW10[] = {
     10000000000000000ULL,
 };
 
-constexpr std::uint64_t POW5(int n) {
+constexpr std::uint64_t pow5(int n) {
     std::uint64_t r = 1;
     for (int i = 0; i < n; ++i) r *= 5;
     return r;
@@ -81,7 +81,7 @@ constexpr std::uint64_t POW5(int n) {
 
 // A positive finite value as p significant decimal digits and the power of
 // ten of the first one: value ~ d1.d2...dp * 10^exp10.
-struct DECIMAL_DIGITS {
+struct DecimalDigits {
     char digit[16];
     int exp10;
 };
@@ -91,7 +91,7 @@ struct DECIMAL_DIGITS {
 // t = m * 5^-k (k < 0) or t = m / 5^k (k >= 0, when that divides). The value
 // is an exact tie at p digits exactly when t is an integer of p + 1 digits
 // ending in 5. On a tie, digits receives the value rounded half up.
-bool EXACT_TIE(double a, int p, DECIMAL_DIGITS& digits) {
+bool exact_tie(double a, int p, DecimalDigits& digits) {
     int e = 0;
     const double f = std::frexp(a, &e);
     auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
@@ -104,21 +104,21 @@ bool EXACT_TIE(double a, int p, DECIMAL_DIGITS& digits) {
     if (k < 0) {
         // 5^23 alone exceeds 10^16, the largest t that can matter.
         if (-k > 22) return false;
-        const std::uint64_t pow5 = POW5(-k);
-        if (m > (POW10[p + 1] - 1) / pow5) return false;
-        t = m * pow5;
+        const std::uint64_t power = pow5(-k);
+        if (m > (kPow10[p + 1] - 1) / power) return false;
+        t = m * power;
     } else {
         if (k > 22) return false;
-        const std::uint64_t pow5 = POW5(k);
-        if (m % pow5 != 0) return false;
-        t = m / pow5;
+        const std::uint64_t power = pow5(k);
+        if (m % power != 0) return false;
+        t = m / power;
     }
-    if (t % 10 != 5 || t < POW10[p] || t >= POW10[p + 1]) return false;
+    if (t % 10 != 5 || t < kPow10[p] || t >= kPow10[p + 1]) return false;
 
     std::uint64_t kept = t / 10 + 1;
     int exp10 = k + p;
-    if (kept == POW10[p]) {
-        kept = POW10[p - 1];
+    if (kept == kPow10[p]) {
+        kept = kPow10[p - 1];
         ++exp10;
     }
     for (int i = p - 1; i >= 0; --i) {
@@ -131,7 +131,7 @@ bool EXACT_TIE(double a, int p, DECIMAL_DIGITS& digits) {
 
 // Splits to_chars scientific output "d.ddde+xx" (or "de+xx") into its digits
 // and exponent.
-int SPLIT_SCIENTIFIC(const char* first, const char* last, char* digits, int& exp10) {
+int split_scientific(const char* first, const char* last, char* digits, int& exp10) {
     int n = 0;
     const char* p = first;
     for (; p < last && *p != 'e'; ++p) {
@@ -158,17 +158,17 @@ int SPLIT_SCIENTIFIC(const char* first, const char* last, char* digits, int& exp
 //
 // Subnormal values hold too few bits for that argument (the shortest form of
 // the smallest one is 5e-324, its value 4.94...e-324) and take the exact way.
-void ROUND_DIGITS(double a, int p, DECIMAL_DIGITS& out) {
+void round_digits(double a, int p, DecimalDigits& out) {
     char buf[64];
     char s[32];
     int exp10 = 0;
     if (a < std::numeric_limits<double>::min()) {
         const auto exact = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, p - 1);
-        SPLIT_SCIENTIFIC(buf, exact.ptr, out.digit, out.exp10);
+        split_scientific(buf, exact.ptr, out.digit, out.exp10);
         return;
     }
     const auto shortest = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    const int n = SPLIT_SCIENTIFIC(buf, shortest.ptr, s, exp10);
+    const int n = split_scientific(buf, shortest.ptr, s, exp10);
 
     if (n <= p) {
         std::memcpy(out.digit, s, static_cast<std::size_t>(n));
@@ -177,9 +177,9 @@ void ROUND_DIGITS(double a, int p, DECIMAL_DIGITS& out) {
         return;
     }
     if (n == p + 1 && s[p] == '5') {
-        if (EXACT_TIE(a, p, out)) return;
+        if (exact_tie(a, p, out)) return;
         const auto exact = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, p - 1);
-        SPLIT_SCIENTIFIC(buf, exact.ptr, out.digit, out.exp10);
+        split_scientific(buf, exact.ptr, out.digit, out.exp10);
         return;
     }
     std::memcpy(out.digit, s, static_cast<std::size_t>(p));
@@ -204,60 +204,60 @@ struct U128 {
     std::uint64_t lo = 0;
 };
 
-constexpr U128 MUL_64(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t LOW32 = 0xFFFFFFFFU;
-    const std::uint64_t ll = (a & LOW32) * (b & LOW32);
-    const std::uint64_t lh = (a & LOW32) * (b >> 32);
-    const std::uint64_t hl = (a >> 32) * (b & LOW32);
+constexpr U128 mul_64(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFFU;
+    const std::uint64_t ll = (a & kLow32) * (b & kLow32);
+    const std::uint64_t lh = (a & kLow32) * (b >> 32);
+    const std::uint64_t hl = (a >> 32) * (b & kLow32);
     const std::uint64_t hh = (a >> 32) * (b >> 32);
-    const std::uint64_t middle = (ll >> 32) + (lh & LOW32) + (hl & LOW32);
-    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & LOW32)};
+    const std::uint64_t middle = (ll >> 32) + (lh & kLow32) + (hl & kLow32);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & kLow32)};
 }
 
-constexpr U128 SHIFT_RIGHT(U128 v, int k) {
+constexpr U128 shift_right(U128 v, int k) {
     if (k == 0) return v;
     if (k >= 128) return {};
     if (k >= 64) return {0, v.hi >> (k - 64)};
     return {v.hi >> k, (v.lo >> k) | (v.hi << (64 - k))};
 }
 
-constexpr U128 SHIFT_LEFT(U128 v, int k) {
+constexpr U128 shift_left(U128 v, int k) {
     if (k == 0) return v;
     if (k >= 128) return {};
     if (k >= 64) return {v.lo << (k - 64), 0};
     return {(v.hi << k) | (v.lo >> (64 - k)), v.lo << k};
 }
 
-constexpr bool LESS(U128 a, U128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+constexpr bool less(U128 a, U128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-constexpr U128 MINUS(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo}; }
+constexpr U128 minus(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo}; }
 
 // Up to 5^54, whose bit length (126) leaves room to double a remainder below it.
-constexpr int MAX_POW5 = 54;
-constexpr std::array<U128, MAX_POW5 + 1> POW5_128 = [] {
-    std::array<U128, MAX_POW5 + 1> table{};
+constexpr int kMaxPow5 = 54;
+constexpr std::array<U128, kMaxPow5 + 1> kPow5128 = [] {
+    std::array<U128, kMaxPow5 + 1> table{};
     table[0] = {0, 1};
     for (std::size_t i = 1; i < table.size(); ++i) {
-        const U128 low = MUL_64(table[i - 1].lo, 5);
+        const U128 low = mul_64(table[i - 1].lo, 5);
         table[i] = {table[i - 1].hi * 5 + low.hi, low.lo};
     }
     return table;
 }();
 
-int BIT_LENGTH(U128 v) {
+int bit_length(U128 v) {
     if (v.hi != 0) return 128 - std::countl_zero(v.hi);
     return 64 - std::countl_zero(v.lo);
 }
 
 // num / den and num % den by shifting and subtracting, for den below 2^127.
-void DIVIDE(U128 num, U128 den, U128& whole, U128& rest) {
+void divide(U128 num, U128 den, U128& whole, U128& rest) {
     whole = {};
     rest = {};
-    for (int bit = BIT_LENGTH(num) - 1; bit >= 0; --bit) {
-        rest = SHIFT_LEFT(rest, 1);
-        rest.lo |= SHIFT_RIGHT(num, bit).lo & 1U;
-        if (!LESS(rest, den)) {
-            rest = MINUS(rest, den);
+    for (int bit = bit_length(num) - 1; bit >= 0; --bit) {
+        rest = shift_left(rest, 1);
+        rest.lo |= shift_right(num, bit).lo & 1U;
+        if (!less(rest, den)) {
+            rest = minus(rest, den);
             if (bit >= 64) whole.hi |= std::uint64_t{1} << (bit - 64);
             else whole.lo |= std::uint64_t{1} << bit;
         }
@@ -269,58 +269,58 @@ struct U192 {
     std::uint64_t w[3];
 
     // Bits from position k on (k >= 0), cut to 64 bits.
-    std::uint64_t BITS_FROM(int k) const {
+    std::uint64_t bits_from(int k) const {
         const int word = k / 64;
         const int shift = k % 64;
         const std::uint64_t low = word < 3 ? w[word] : 0;
         const std::uint64_t high = word + 1 < 3 ? w[word + 1] : 0;
         return shift == 0 ? low : (low >> shift) | (high << (64 - shift));
     }
-    bool BIT(int k) const { return k < 192 && ((w[k / 64] >> (k % 64)) & 1U) != 0; }
+    bool bit(int k) const { return k < 192 && ((w[k / 64] >> (k % 64)) & 1U) != 0; }
 };
 
 // x = m * 2^e divided by 10^q, exactly: the integer part and whether the rest
 // is at least one half. False when the operands do not fit the integer
 // arithmetic used here (very large or very small magnitudes).
-bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, bool& half_or_more) {
+bool divide_by_pow10(std::uint64_t m, int e, int q, std::uint64_t& quotient, bool& half_or_more) {
     if (q <= 0) {
         // x * 10^s = m * 5^s * 2^(e + s): a product of at most 53 + 126 bits,
         // then a shift, whose first dropped bit tells the half.
         const int s = -q;
-        if (s > MAX_POW5) return false;
+        if (s > kMaxPow5) return false;
         const int k = -(e + s);
         if (k <= 0) return false;
-        const U128 pow5 = POW5_128[static_cast<std::size_t>(s)];
+        const U128 pow5 = kPow5128[static_cast<std::size_t>(s)];
         if (s <= 27 && k < 128) {  // 5^27 < 2^64: one multiplication
-            const U128 product = MUL_64(m, pow5.lo);
+            const U128 product = mul_64(m, pow5.lo);
             if (k < 64 && (product.hi >> k) != 0) return false;
-            quotient = SHIFT_RIGHT(product, k).lo;
-            half_or_more = (SHIFT_RIGHT(product, k - 1).lo & 1U) != 0;
+            quotient = shift_right(product, k).lo;
+            half_or_more = (shift_right(product, k - 1).lo & 1U) != 0;
             return true;
         }
-        const U128 low = MUL_64(m, pow5.lo);
-        const U128 high = MUL_64(m, pow5.hi);
+        const U128 low = mul_64(m, pow5.lo);
+        const U128 high = mul_64(m, pow5.hi);
         const std::uint64_t middle = low.hi + high.lo;
         const std::uint64_t carry = middle < low.hi ? 1U : 0U;
         const U192 product{{low.lo, middle, high.hi + carry}};
         if (k >= 192) return false;
-        if (product.BITS_FROM(k + 64) != 0) return false;
-        quotient = product.BITS_FROM(k);
-        half_or_more = product.BIT(k - 1);
+        if (product.bits_from(k + 64) != 0) return false;
+        quotient = product.bits_from(k);
+        half_or_more = product.bit(k - 1);
         return true;
     }
     // x / 10^q = m * 2^(e - q) / 5^q.
-    if (q > MAX_POW5) return false;
-    const U128 pow5 = POW5_128[static_cast<std::size_t>(q)];
+    if (q > kMaxPow5) return false;
+    const U128 pow5 = kPow5128[static_cast<std::size_t>(q)];
     const int t = e - q;
     U128 num{0, m};
     U128 den = pow5;
     if (t >= 0) {
         if (t > 127 - 53) return false;
-        num = SHIFT_LEFT(num, t);
+        num = shift_left(num, t);
     } else {
-        if (BIT_LENGTH(pow5) - t > 126) return false;
-        den = SHIFT_LEFT(den, -t);
+        if (bit_length(pow5) - t > 126) return false;
+        den = shift_left(den, -t);
     }
     if (num.hi == 0 && den.hi == 0 && (den.lo >> 63) == 0) {  // the common case: one 64-bit division
         quotient = num.lo / den.lo;
@@ -329,14 +329,14 @@ bool DIVIDE_BY_POW10(std::uint64_t m, int e, int q, std::uint64_t& quotient, boo
     }
     U128 whole;
     U128 rest;
-    DIVIDE(num, den, whole, rest);
+    divide(num, den, whole, rest);
     if (whole.hi != 0) return false;
     quotient = whole.lo;
-    half_or_more = !LESS(SHIFT_LEFT(rest, 1), den);
+    half_or_more = !less(shift_left(rest, 1), den);
     return true;
 }
 
-constexpr char DIGIT_PAIRS[] =
+constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
@@ -344,9 +344,9 @@ constexpr char DIGIT_PAIRS[] =
 // a (positive, finite) rounded half up to p significant digits with exact
 // integer arithmetic: digits, a p-digit integer, and the power of ten of the
 // first one. False when a is out of its reach (subnormal, or beyond what
-// DIVIDE_BY_POW10 holds), which leaves ROUND_DIGITS to do it.
+// divide_by_pow10 holds), which leaves round_digits to do it.
 template <int p>
-bool DIGITS_BY_INTEGERS(double a, std::uint64_t& digits, int& exp10_out) {
+bool digits_by_integers(double a, std::uint64_t& digits, int& exp10_out) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const auto biased = static_cast<int>(bits >> 52);
     if (biased == 0) return false;
@@ -358,25 +358,25 @@ bool DIGITS_BY_INTEGERS(double a, std::uint64_t& digits, int& exp10_out) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::uint64_t t = 0;
         bool up = false;
-        if (!DIVIDE_BY_POW10(m, e, exp10 - (p - 1), t, up)) return false;
-        if (t >= POW10[p] && t < POW10[p + 1]) {
+        if (!divide_by_pow10(m, e, exp10 - (p - 1), t, up)) return false;
+        if (t >= kPow10[p] && t < kPow10[p + 1]) {
             // One digit too many: the dropped digit alone decides the half,
             // since what lay below it is less than one unit of it.
             up = t % 10 >= 5;
             t /= 10;
             ++exp10;
         }
-        if (t >= POW10[p]) {
+        if (t >= kPow10[p]) {
             ++exp10;
             continue;
         }
-        if (t < POW10[p - 1]) {
+        if (t < kPow10[p - 1]) {
             --exp10;
             continue;
         }
         std::uint64_t n = t + (up ? 1 : 0);
-        if (n == POW10[p]) {
-            n = POW10[p - 1];
+        if (n == kPow10[p]) {
+            n = kPow10[p - 1];
             ++exp10;
         }
         digits = n;
@@ -390,19 +390,19 @@ bool DIGITS_BY_INTEGERS(double a, std::uint64_t& digits, int& exp10_out) {
 // argument so that the digit loops unroll; the digits go straight to out (a
 // detour through a scratch array costs a store-forwarding stall per value).
 template <int p, int exp_width>
-bool FORMAT_SCIENTIFIC(double value, char* out) {
+bool format_scientific(double value, char* out) {
     static_assert(p % 2 == 1 && p > 9);
     if (!std::isfinite(value)) return false;
     std::uint64_t n = 0;
     int exp10 = 0;
-    if (value != 0.0 && !DIGITS_BY_INTEGERS<p>(std::fabs(value), n, exp10)) {
-        DECIMAL_DIGITS d{};
-        ROUND_DIGITS(std::fabs(value), p, d);
+    if (value != 0.0 && !digits_by_integers<p>(std::fabs(value), n, exp10)) {
+        DecimalDigits d{};
+        round_digits(std::fabs(value), p, d);
         for (int i = 0; i < p; ++i) n = n * 10 + static_cast<std::uint64_t>(d.digit[i] - '0');
         exp10 = d.exp10;
     }
     const int magnitude = exp10 < 0 ? -exp10 : exp10;
-    if (magnitude >= static_cast<int>(POW10[exp_width])) return false;
+    if (magnitude >= static_cast<int>(kPow10[exp_width])) return false;
 
     // Digit j (from 0) of n goes to out[1] for j = 0 and to out[j + 2] after the point.
     out[0] = (value < 0.0) ? '-' : ' ';
@@ -410,11 +410,11 @@ bool FORMAT_SCIENTIFIC(double value, char* out) {
     auto low = static_cast<std::uint32_t>(n % 100000000);
     auto high = static_cast<std::uint32_t>(n / 100000000);
     for (int j = p - 2; j >= p - 8; j -= 2) {
-        std::memcpy(out + j + 2, DIGIT_PAIRS + 2 * (low % 100), 2);
+        std::memcpy(out + j + 2, kDigitPairs + 2 * (low % 100), 2);
         low /= 100;
     }
     for (int j = p - 10; j >= 1; j -= 2) {
-        std::memcpy(out + j + 2, DIGIT_PAIRS + 2 * (high % 100), 2);
+        std::memcpy(out + j + 2, kDigitPairs + 2 * (high % 100), 2);
         high /= 100;
     }
     out[1] = static_cast<char>('0' + high);
@@ -431,9 +431,9 @@ bool FORMAT_SCIENTIFIC(double value, char* out) {
 
 }  // namespace
 
-bool PARSE_INT32(std::string_view token, std::int32_t& value) { return PARSE_INTEGER(token, value); }
+bool parse_int32(std::string_view token, std::int32_t& value) { return parse_integer(token, value); }
 
-bool PARSE_INT16(std::string_view token, std::int16_t& value) { return PARSE_INTEGER(token, value); }
+bool parse_int16(std::string_view token, std::int16_t& value) { return parse_integer(token, value); }
 
 // std::from_chars with the general format takes exactly the decimal shape of a data file, plus
 // "inf" and "nan" forms (not finite, so refused below) and minus a leading '+'; so the shape
@@ -442,18 +442,18 @@ namespace {
 
 // For a token that from_chars found out of range: whether it lies below the doubles (and so is
 // stored as zero, as the table converter does) rather than above them.
-bool BELOW_THE_DOUBLES(std::string_view token) {
+bool below_the_doubles(std::string_view token) {
     const std::size_t n = token.size();
     std::size_t i = 0;
     if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
     const std::size_t int_begin = i;
-    while (i < n && IS_DIGIT(token[i])) ++i;
+    while (i < n && is_digit(token[i])) ++i;
     const std::size_t int_end = i;
     std::size_t frac_begin = i;
     std::size_t frac_end = i;
     if (i < n && token[i] == '.') {
         frac_begin = ++i;
-        while (i < n && IS_DIGIT(token[i])) ++i;
+        while (i < n && is_digit(token[i])) ++i;
         frac_end = i;
     }
     long long exponent = 0;
@@ -461,7 +461,7 @@ bool BELOW_THE_DOUBLES(std::string_view token) {
         ++i;
         const bool negative = i < n && token[i] == '-';
         if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
-        for (; i < n && IS_DIGIT(token[i]); ++i) exponent = std::min(exponent * 10 + (token[i] - '0'), 1LL << 40);
+        for (; i < n && is_digit(token[i]); ++i) exponent = std::min(exponent * 10 + (token[i] - '0'), 1LL << 40);
         if (negative) exponent = -exponent;
     }
     // The power of ten of the first significant digit decides; the digit count cannot reach
@@ -475,17 +475,17 @@ bool BELOW_THE_DOUBLES(std::string_view token) {
 
 }  // namespace
 
-bool PARSE_REAL(std::string_view token, double& value) {
+bool parse_real(std::string_view token, double& value) {
     std::size_t start = 0;
     if (!token.empty() && token[0] == '+') {
-        if (token.size() < 2 || !(IS_DIGIT(token[1]) || token[1] == '.')) return false;
+        if (token.size() < 2 || !(is_digit(token[1]) || token[1] == '.')) return false;
         start = 1;
     }
     double result = 0.0;
     const char* const last = token.data() + token.size();
     const auto [ptr, ec] = datasubs::read_double(token.data() + start, last, result);
     if (ptr != last) return false;
-    if (ec == std::errc::result_out_of_range && BELOW_THE_DOUBLES(token)) {
+    if (ec == std::errc::result_out_of_range && below_the_doubles(token)) {
         value = 0.0;
         return true;
     }
@@ -494,21 +494,21 @@ bool PARSE_REAL(std::string_view token, double& value) {
     return true;
 }
 
-bool FORMAT_REAL17(double value, char* out) { return FORMAT_SCIENTIFIC<11, 2>(value, out); }
+bool FORMAT_REAL17(double value, char* out) { return format_scientific<11, 2>(value, out); }
 
-bool FORMAT_REAL23(double value, char* out) { return FORMAT_SCIENTIFIC<15, 4>(value, out); }
+bool FORMAT_REAL23(double value, char* out) { return format_scientific<15, 4>(value, out); }
 
 // A decimal of at most 15 significant digits is what the 15-digit rounding of
 // its nearest double gives back: that double lies within half a unit in the
 // last place of it, less than a tenth of the half step of the 15-digit grid.
 // Far from the ends of the double range (subnormals hold fewer digits), the
 // digits can therefore be copied as they stand.
-bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
+bool format_real23_digits(std::string_view token, char* out) {
     const std::size_t n = token.size();
     std::size_t i = 0;
     const bool negative = i < n && token[i] == '-';
     if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
-    char digits[REAL23_WIDTH];
+    char digits[kReal23Width];
     int kept = 0;               // significant digits in digits[], trailing zeros included
     int last_nonzero = 0;       // kept digits up to the last one that is not zero
     long point_exp = -1;        // power of ten of the first significant digit, before the exponent
@@ -517,7 +517,7 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
     long place = -1;            // power of ten of the current digit, counted from the point
     // Integer part: count its digits first so that places are known.
     std::size_t int_end = i;
-    while (int_end < n && IS_DIGIT(token[int_end])) ++int_end;
+    while (int_end < n && is_digit(token[int_end])) ++int_end;
     place = static_cast<long>(int_end - i) - 1;
     for (; i < n; ++i) {
         const char c = token[i];
@@ -525,7 +525,7 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
             seen_point = true;
             continue;
         }
-        if (!IS_DIGIT(c)) break;
+        if (!is_digit(c)) break;
         any_digit = true;
         if (kept == 0 && c == '0') {
             --place;
@@ -547,7 +547,7 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
         bool exp_negative = false;
         if (i < n && (token[i] == '+' || token[i] == '-')) exp_negative = token[i++] == '-';
         if (i == n) return false;
-        for (; i < n && IS_DIGIT(token[i]); ++i) {
+        for (; i < n && is_digit(token[i]); ++i) {
             exponent = exponent * 10 + (token[i] - '0');
             if (exponent > 4998) return false;
         }
@@ -558,7 +558,7 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
 
     char* o = out;
     if (last_nonzero == 0) {  // zero, whatever its sign: written without one
-        std::memcpy(o, " 0.00000000000000E+0000", REAL23_WIDTH);
+        std::memcpy(o, " 0.00000000000000E+0000", kReal23Width);
         return true;
     }
     const long exp10 = point_exp + exponent;
@@ -577,21 +577,21 @@ bool FORMAT_REAL23_DIGITS(std::string_view token, char* out) {
     return true;
 }
 
-std::string REAL17_STR(double value) {
-    std::string s(REAL17_WIDTH, ' ');
+std::string real17_str(double value) {
+    std::string s(kReal17Width, ' ');
     if (!FORMAT_REAL17(value, s.data())) throw std::invalid_argument("value does not fit the 17-character form");
     return s;
 }
 
-std::string REAL23_STR(double value) {
-    std::string s(REAL23_WIDTH, ' ');
+std::string real23_str(double value) {
+    std::string s(kReal23Width, ' ');
     if (!FORMAT_REAL23(value, s.data())) throw std::invalid_argument("value is not finite");
     return s;
 }
 
 // A line that converts as a number never begins with Y, N, y or n, so the
 // first non-blank character decides alone.
-bool IS_SCATTER_LINE(std::string_view line) {
+bool is_scatter_line(std::string_view line) {
     for (const char c : line) {
         if (static_cast<unsigned char>(c) > ' ') return c == 'Y' || c == 'N' || c == 'y' || c == 'n';
     }

@@ -25,20 +25,20 @@ constexpr unsigned kCallsPerClockRead = 16;
 
 // The menu's text goes to the terminal its keys come from. When that is standard output too,
 // the text goes through the console, in order with everything else the program writes there.
-class MENU_OUTPUT {
+class MenuOutput {
 public:
-    MENU_OUTPUT()
+    MenuOutput()
     {
         if (!platform::same_terminal(platform::kStandardInput, platform::kStandardOutput))
             terminal_.emplace(platform::kStandardInput);
     }
-    void SAY(const std::string& text)
+    void say(const std::string& text)
     {
         if (terminal_) {
             terminal_->write(text);
         } else {
-            CONSOLE_OUT() << text;
-            CONSOLE_OUT().flush();
+            console_out() << text;
+            console_out().flush();
         }
     }
 
@@ -46,25 +46,25 @@ private:
     std::optional<platform::KeyTerminalOutput> terminal_;
 };
 
-struct MENU_STATE {
+struct MenuState {
     // A run started with & leaves the terminal to the shell until it is brought to the foreground.
     platform::TerminalMode mode{platform::InputMode::KeyPress, platform::InBackground::Wait};
     platform::Keyboard keyboard{0};
-    MENU_OUTPUT out;
+    MenuOutput out;
     Clock::time_point next_check{};
     unsigned calls_to_skip = 0;
 };
 
-std::optional<MENU_STATE> g_menu;
+std::optional<MenuState> g_menu;
 std::function<void()> g_prologue;
 
-std::string SHELL_PATH()
+std::string shell_path()
 {
     const char* shell = std::getenv("SHELL");
     return shell && *shell ? shell : "/bin/sh";
 }
 
-std::string SHELL_FAILURE(int code)
+std::string shell_failure(int code)
 {
     std::string text = "Error in executing DOS shell: ";
     switch (code) {
@@ -80,18 +80,18 @@ std::string SHELL_FAILURE(int code)
     return text;
 }
 
-void RUN_SHELL(MENU_STATE& menu)
+void run_shell(MenuState& menu)
 {
-    menu.out.SAY("Executing DOS shell; use EXIT to return to program.\n");
+    menu.out.say("Executing DOS shell; use EXIT to return to program.\n");
     menu.mode.suspend();
-    const platform::ChildRun run = platform::run_and_wait({SHELL_PATH()});
+    const platform::ChildRun run = platform::run_and_wait({shell_path()});
     menu.mode.resume();
-    if (run.start_error != platform::start_error::None) menu.out.SAY(SHELL_FAILURE(run.start_error));
+    if (run.start_error != platform::start_error::None) menu.out.say(shell_failure(run.start_error));
 }
 
 // The next key as one upper-cased code; an extended key chooses nothing (-1), so that arrows and
 // function keys never halt the program or start a shell. 0 at the end of the input.
-int READ_MENU_KEY(platform::Keyboard& keyboard)
+int read_menu_key(platform::Keyboard& keyboard)
 {
     const platform::Key key = keyboard.read_key();
     if (keyboard.at_end()) return 0;
@@ -101,19 +101,19 @@ int READ_MENU_KEY(platform::Keyboard& keyboard)
 
 }  // namespace
 
-OPTION_MENU_KEYS::OPTION_MENU_KEYS()
+OptionMenuKeys::OptionMenuKeys()
 {
     if (platform::is_terminal(0)) g_menu.emplace();
 }
 
-OPTION_MENU_KEYS::~OPTION_MENU_KEYS() { g_menu.reset(); }
+OptionMenuKeys::~OptionMenuKeys() { g_menu.reset(); }
 
-void SET_OPTION_MENU_PROLOGUE(std::function<void()> prologue) { g_prologue = std::move(prologue); }
+void set_option_menu_prologue(std::function<void()> prologue) { g_prologue = std::move(prologue); }
 
 void OPTION_MENU()
 {
     if (!g_menu) return;
-    MENU_STATE& menu = *g_menu;
+    MenuState& menu = *g_menu;
     if (menu.calls_to_skip > 0) {
         --menu.calls_to_skip;
         return;
@@ -127,23 +127,23 @@ void OPTION_MENU()
     if (menu.keyboard.at_end() || !menu.keyboard.key_waiting()) return;
 
     if (g_prologue) g_prologue();
-    menu.out.SAY("\n\nEnter option: D = Exit to DOS shell\n"
+    menu.out.say("\n\nEnter option: D = Exit to DOS shell\n"
                  "              H = Halt\n"
                  "              C = Continue\n");
     for (;;) {
-        const int key = READ_MENU_KEY(menu.keyboard);
+        const int key = read_menu_key(menu.keyboard);
         // The terminal is gone: nobody can answer, so the work goes on rather than wait forever.
         if (key == 0 || key == 'C') break;
         if (key == 'D') {
-            RUN_SHELL(menu);
+            run_shell(menu);
             break;
         }
         if (key == 'H') {
             g_menu.reset();  // the terminal's mode goes back before anything else is written
-            HALT(1);
+            halt(1);
         }
     }
-    menu.out.SAY("Continuing program execution...\n");
+    menu.out.say("Continuing program execution...\n");
     // The user may have spent minutes in the menu or the shell; look again soon.
     menu.next_check = Clock::now();
 }

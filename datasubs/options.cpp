@@ -8,10 +8,10 @@
 namespace {
 
 // An option's text goes out in one write; a failed write is a failed run (joindat --help > /dev/full).
-int PRINT(const std::string& text) { return platform::write_all(platform::kStandardOutput, text) == 0 ? 0 : 1; }
+int print(const std::string& text) { return platform::write_all(platform::kStandardOutput, text) == 0 ? 0 : 1; }
 
 // "-3", "-12": a column indicator, not an option.
-bool IS_NEGATIVE_NUMBER(std::string_view arg) {
+bool is_negative_number(std::string_view arg) {
     if (arg.size() < 2 || arg[0] != '-') return false;
     for (const char c : arg.substr(1))
         if (c < '0' || c > '9') return false;
@@ -20,23 +20,23 @@ bool IS_NEGATIVE_NUMBER(std::string_view arg) {
 
 }  // namespace
 
-int TAKE_OPTIONS(int argc, const char* const argv[], const TOOL_OPTIONS& tool, std::vector<const char*>& operands) {
+int take_options(int argc, const char* const argv[], const ToolOptions& tool, std::vector<const char*>& operands) {
     operands.assign(argv, argv + (argc > 0 ? 1 : 0));
     bool options_end = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool operand = options_end || arg == STANDARD_STREAM_NAME || !arg.starts_with('-') ||
-                             (tool.NEGATIVE_NUMBERS_FROM_THIRD && operands.size() >= 3 && IS_NEGATIVE_NUMBER(arg));
+        const bool operand = options_end || arg == kStandardStreamName || !arg.starts_with('-') ||
+                             (tool.negative_numbers_from_third && operands.size() >= 3 && is_negative_number(arg));
         if (operand) {
             operands.push_back(argv[i]);
         } else if (arg == "--") {
             options_end = true;
         } else if (arg == "--help") {
-            return PRINT(std::string(tool.HELP));
+            return print(std::string(tool.help));
         } else if (arg == "--version") {
-            return PRINT(std::string(tool.NAME) + " " + std::string(tool.VERSION) + "\n");
+            return print(std::string(tool.name) + " " + std::string(tool.version) + "\n");
         } else {
-            const std::string name(tool.NAME);
+            const std::string name(tool.name);
             static_cast<void>(platform::write_all(platform::kStandardError,
                                                   name + ": unknown option '" + std::string(arg) + "'\nTry '" + name +
                                                       " --help' for more information.\n"));

@@ -25,17 +25,17 @@ constexpr std::uint64_t kSmallestChunk = std::uint64_t{256} << 10;
 // More threads would mostly add read blocks and buffers to the memory.
 constexpr unsigned kMostThreads = 32;
 
-bool IS_LINE_END(char c)
+bool is_line_end(char c)
 {
     return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
            (c == '\r' || c == '\n' || c == kCtrlZ);
 }
 
-bool IS_LEAD_BLANK(char c) { return static_cast<unsigned char>(c) <= ' ' && !IS_LINE_END(c); }
+bool is_lead_blank(char c) { return static_cast<unsigned char>(c) <= ' ' && !is_line_end(c); }
 
-unsigned FORCED_THREADS()
+unsigned forced_threads()
 {
-    const char* text = std::getenv(THREADS_VARIABLE);
+    const char* text = std::getenv(kThreadsVariable);
     if (!text || !*text) return 0;
     char* end = nullptr;
     const long n = std::strtol(text, &end, 10);
@@ -45,31 +45,31 @@ unsigned FORCED_THREADS()
 
 }  // namespace
 
-WORK_SHARE SHARE_WORK(std::uint64_t bytes)
+WorkShare share_work(std::uint64_t bytes)
 {
-    WORK_SHARE share;
-    if (const unsigned forced = FORCED_THREADS(); forced > 0) {
-        share.THREADS = forced;
-        if (forced > 1) share.CHUNK = std::clamp<std::uint64_t>((bytes + 4 * forced - 1) / (4 * forced), 1, kLargestChunk);
+    WorkShare share;
+    if (const unsigned forced = forced_threads(); forced > 0) {
+        share.threads = forced;
+        if (forced > 1) share.Chunk = std::clamp<std::uint64_t>((bytes + 4 * forced - 1) / (4 * forced), 1, kLargestChunk);
         return share;
     }
     if (bytes < kThreadedFrom) return share;
-    share.THREADS = std::min(platform::usable_cpus(), kMostThreads);
-    if (share.THREADS > 1) share.CHUNK = std::clamp<std::uint64_t>(bytes / (8 * share.THREADS), kSmallestChunk, kLargestChunk);
+    share.threads = std::min(platform::usable_cpus(), kMostThreads);
+    if (share.threads > 1) share.Chunk = std::clamp<std::uint64_t>(bytes / (8 * share.threads), kSmallestChunk, kLargestChunk);
     return share;
 }
 
 // ---------------------------------------------------------------------------------------------
-// CHUNK_LINES
+// ChunkLines
 // ---------------------------------------------------------------------------------------------
 
-CHUNK_LINES::CHUNK_LINES(const platform::File& file, std::uint64_t begin, std::uint64_t end,
+ChunkLines::ChunkLines(const platform::File& file, std::uint64_t begin, std::uint64_t end,
                          std::uint64_t first_line, std::size_t keep, bool skip_blanks)
     : file_(file), end_(end), first_line_(first_line), keep_(keep), skip_blanks_(skip_blanks), pos_(begin)
 {
 }
 
-bool CHUNK_LINES::LOAD(std::uint64_t at)
+bool ChunkLines::load(std::uint64_t at)
 {
     if (error_ != 0) return false;
     const std::size_t size = at < end_ ? static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, end_ - at)) : kTail;
@@ -87,9 +87,9 @@ bool CHUNK_LINES::LOAD(std::uint64_t at)
     return have_ > 0;
 }
 
-// A line starts at FIRST_LINE and after every line end. The byte before the chunk tells whether
+// A line starts at first_line and after every line end. The byte before the chunk tells whether
 // a line starts right at its beginning.
-bool CHUNK_LINES::FIND_START()
+bool ChunkLines::find_start()
 {
     if (pos_ <= first_line_) {
         pos_ = first_line_;
@@ -97,11 +97,11 @@ bool CHUNK_LINES::FIND_START()
     }
     std::uint64_t at = pos_ - 1;
     while (at < end_) {
-        if (!AVAILABLE(at)) return false;
+        if (!available(at)) return false;
         const char* const data = block_.data() + (at - base_);
         const std::size_t n = have_ - static_cast<std::size_t>(at - base_);
         std::size_t i = 0;
-        while (i < n && !IS_LINE_END(data[i])) ++i;
+        while (i < n && !is_line_end(data[i])) ++i;
         at += i;
         if (i == n) continue;
         if (data[i] == kCtrlZ) {
@@ -115,19 +115,19 @@ bool CHUNK_LINES::FIND_START()
     return false;
 }
 
-bool CHUNK_LINES::NEXT(std::string_view& line, const platform::stop_token& stop)
+bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop)
 {
     if (done_) return false;
     if (!started_) {
         started_ = true;
-        if (!FIND_START()) {
+        if (!find_start()) {
             done_ = true;
             return false;
         }
     }
     if (lf_may_follow_) {
         lf_may_follow_ = false;
-        if (AVAILABLE(pos_) && block_[static_cast<std::size_t>(pos_ - base_)] == '\n') ++pos_;
+        if (available(pos_) && block_[static_cast<std::size_t>(pos_ - base_)] == '\n') ++pos_;
     }
     if (error_ != 0 || pos_ >= end_ || stop.stop_requested()) {
         done_ = true;
@@ -139,7 +139,7 @@ bool CHUNK_LINES::NEXT(std::string_view& line, const platform::stop_token& stop)
     bool leading = skip_blanks_;
     std::uint64_t content = 0;
     for (;;) {
-        if (!AVAILABLE(pos_)) {
+        if (!available(pos_)) {
             done_ = true;
             if (error_ != 0 || !spans) return false;  // a read error, or nothing left to start a line
             line = long_;
@@ -151,13 +151,13 @@ bool CHUNK_LINES::NEXT(std::string_view& line, const platform::stop_token& stop)
         const std::size_t n = have_ - static_cast<std::size_t>(pos_ - base_);
         std::size_t i = 0;
         if (leading) {
-            while (i < n && IS_LEAD_BLANK(data[i])) ++i;
+            while (i < n && is_lead_blank(data[i])) ++i;
             lead_ += i;
             leading = i == n;
         }
         const std::size_t from = i;
         // Most bytes of a text are above Ctrl-Z; only those at or below need a closer look.
-        while (i < n && (static_cast<unsigned char>(data[i]) > static_cast<unsigned char>(kCtrlZ) || !IS_LINE_END(data[i])))
+        while (i < n && (static_cast<unsigned char>(data[i]) > static_cast<unsigned char>(kCtrlZ) || !is_line_end(data[i])))
             ++i;
         const std::size_t piece = i - from;
         content += piece;
@@ -192,10 +192,10 @@ bool CHUNK_LINES::NEXT(std::string_view& line, const platform::stop_token& stop)
 }
 
 // ---------------------------------------------------------------------------------------------
-// RUN_CHUNKS
+// run_chunks
 // ---------------------------------------------------------------------------------------------
 
-void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
+void run_chunks(unsigned threads, std::size_t count, std::size_t ahead,
                 const std::function<void(std::size_t, unsigned, const platform::stop_token&)>& work,
                 const std::function<bool(std::size_t)>& take, const std::function<void()>& idle)
 {
@@ -237,12 +237,12 @@ void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
     std::vector<platform::jthread> pool;
     // Whatever way this function is left, the workers are told first and then joined (the
     // pool goes after this guard), so that none outlives the buffers it writes to.
-    struct STOP_ALL {
+    struct StopAll {
         std::mutex& mutex;
         bool& over;
         std::condition_variable& to_workers;
         std::vector<platform::jthread>& pool;
-        ~STOP_ALL()
+        ~StopAll()
         {
             {
                 const std::lock_guard lock(mutex);

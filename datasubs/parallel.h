@@ -19,50 +19,50 @@
 
 // How the work of one input is shared: THREADS workers (1: the one-thread way, no chunks),
 // chunks of CHUNK bytes.
-struct WORK_SHARE {
-    unsigned THREADS = 1;
-    std::uint64_t CHUNK = 0;
+struct WorkShare {
+    unsigned threads = 1;
+    std::uint64_t Chunk = 0;
 };
 
 // The environment variable that sets the number of threads (a whole number from 1 to 256);
 // otherwise every usable processor takes part in a large input.
-inline constexpr const char* THREADS_VARIABLE = "GRAF_THREADS";
+inline constexpr const char* kThreadsVariable = "GRAF_THREADS";
 
 // The share for `bytes` of input. Without the variable: one thread below a few megabytes (the
 // threads would cost more than they save) and one per usable processor above. With it: that
 // many threads whatever the size, the chunks made small enough that even a small input is cut
 // into several per thread, so that tests of small files reach every seam.
-WORK_SHARE SHARE_WORK(std::uint64_t bytes);
+WorkShare share_work(std::uint64_t bytes);
 
 // The lines of one chunk of a file: those that start at or after BEGIN and before END. A line
 // ends at CR, CR LF or LF; a Ctrl-Z ends the file, also in the middle of a line; the first line
-// of the text starts at FIRST_LINE (after a byte-order mark or a header), and lines before it
+// of the text starts at first_line (after a byte-order mark or a header), and lines before it
 // are never returned. A line that starts in the chunk is read to its end, wherever that is.
-class CHUNK_LINES {
+class ChunkLines {
 public:
     // KEEP: how much of a line is handed out; longer lines are cut to that (LENGTH has all).
     // SKIP_BLANKS: leading characters up to the blank are left out of the line (LEAD has how
     // many), so that KEEP bounds what follows them.
-    CHUNK_LINES(const platform::File& file, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
+    ChunkLines(const platform::File& file, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
                 std::size_t keep, bool skip_blanks = false);
 
     // The next line of the chunk without its line end; the view stays valid until the next
     // call. False at the end of the chunk, at a Ctrl-Z, at the end of the file, after a read
     // error or once STOP was requested.
-    bool NEXT(std::string_view& line, const platform::stop_token& stop);
-    std::uint64_t LENGTH() const { return length_; }
-    std::uint64_t LEAD() const { return lead_; }
+    bool next(std::string_view& line, const platform::stop_token& stop);
+    std::uint64_t length() const { return length_; }
+    std::uint64_t lead() const { return lead_; }
 
-    std::int64_t LINES() const { return lines_; }  // lines returned so far
-    bool CTRL_Z() const { return ctrl_z_; }         // the file ended with a Ctrl-Z in this chunk
-    int READ_ERROR() const { return error_; }       // errno of a failed read, 0 if none
-    std::uint64_t BYTES_READ() const { return read_; }
+    std::int64_t lines() const { return lines_; }  // lines returned so far
+    bool ctrl_z() const { return ctrl_z_; }         // the file ended with a Ctrl-Z in this chunk
+    int read_error() const { return error_; }       // errno of a failed read, 0 if none
+    std::uint64_t bytes_read() const { return read_; }
 
 private:
     // Makes the block hold `at`; false at the end of the file or after a read error.
-    bool AVAILABLE(std::uint64_t at) { return (at >= base_ && at - base_ < have_) || LOAD(at); }
-    bool LOAD(std::uint64_t at);
-    bool FIND_START();
+    bool available(std::uint64_t at) { return (at >= base_ && at - base_ < have_) || load(at); }
+    bool load(std::uint64_t at);
+    bool find_start();
 
     const platform::File& file_;
     std::uint64_t end_;
@@ -92,6 +92,6 @@ private:
 // IDLE() every few milliseconds while it waits (the option menu, the progress line). An
 // exception from WORK is thrown here when its chunk's turn comes; one from TAKE or IDLE stops
 // every thread before it leaves. WORK must return soon once STOP is requested.
-void RUN_CHUNKS(unsigned threads, std::size_t count, std::size_t ahead,
+void run_chunks(unsigned threads, std::size_t count, std::size_t ahead,
                 const std::function<void(std::size_t, unsigned, const platform::stop_token&)>& work,
                 const std::function<bool(std::size_t)>& take, const std::function<void()>& idle);

@@ -15,63 +15,63 @@ std::ostream* g_console_out = &std::cout;
 
 }  // namespace
 
-RUNTIME_ERROR::RUNTIME_ERROR(int code, std::string location)
-    : PROGRAM_HALT(code),
+RuntimeError::RuntimeError(int code, std::string location)
+    : ProgramHalt(code),
       location_(std::move(location)),
       report_("Runtime error " + std::to_string(code) + " at " + location_ + ".") {}
 
-void HALT(int exit_code) {
-    CONSOLE_OUT().flush();
-    throw PROGRAM_HALT(exit_code);
+void halt(int exit_code) {
+    console_out().flush();
+    throw ProgramHalt(exit_code);
 }
 
-void RUN_ERROR(int code, std::string_view location) { throw RUNTIME_ERROR(code, std::string(location)); }
+void run_error(int code, std::string_view location) { throw RuntimeError(code, std::string(location)); }
 
-int RUN_PROGRAM(int argc, const char* const argv[], const std::function<void()>& body) {
+int run_program(int argc, const char* const argv[], const std::function<void()>& body) {
     if (argc > 0 && argv[0] != nullptr) {
         const std::string_view called(argv[0]);
         const std::size_t slash = called.find_last_of('/');
-        if (slash + 1 < called.size() || slash == std::string_view::npos) SET_PROGRAM_NAME(std::string(called.substr(slash + 1)));
+        if (slash + 1 < called.size() || slash == std::string_view::npos) set_program_name(std::string(called.substr(slash + 1)));
     }
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
-    SET_PARAMS(std::move(params));
+    set_params(std::move(params));
 
     int exit_code = 0;
     try {
         body();
-    } catch (const RUNTIME_ERROR& error) {
-        WRITE_ERROR_LINE(error.REPORT());
-        exit_code = error.CODE();
-    } catch (const PROGRAM_HALT& halt) {
-        exit_code = halt.EXIT_CODE();
+    } catch (const RuntimeError& error) {
+        write_error_line(error.report());
+        exit_code = error.code();
+    } catch (const ProgramHalt& halt) {
+        exit_code = halt.exit_code();
     } catch (const std::exception& error) {
         // Out of memory and the like: still a sentence and a failing exit code.
-        WRITE_ERROR_LINE(std::string("Program halted: ") + error.what());
+        write_error_line(std::string("Program halted: ") + error.what());
         exit_code = 1;
     }
-    CONSOLE_OUT().flush();
+    console_out().flush();
     return exit_code;
 }
 
-void SET_PROGRAM_NAME(std::string name) {
+void set_program_name(std::string name) {
     if (!name.empty()) g_program = std::move(name);
 }
 
-const std::string& PROGRAM_NAME() { return g_program; }
+const std::string& program_name() { return g_program; }
 
-void WRITE_ERROR_LINE(std::string_view text) {
+void write_error_line(std::string_view text) {
     if (g_console_out != &std::cout) {
-        WRITE_CONSOLE_LINE(text);
+        write_console_line(text);
         return;
     }
-    CONSOLE_OUT().flush();
+    console_out().flush();
     std::string line(text);
     line += '\n';
     platform::write_all(platform::kStandardError, line);  // nothing better to do when it fails
 }
 
-void WRITE_PROMPT(std::string_view text) {
+void write_prompt(std::string_view text) {
     // Only a person at a terminal reads a prompt; when the keys come from one that standard
     // output is not, the prompt goes to that terminal (joindat a | less, joindat a > log).
     if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardInput) &&
@@ -79,36 +79,36 @@ void WRITE_PROMPT(std::string_view text) {
         platform::KeyTerminalOutput(platform::kStandardInput).write(text);
         return;
     }
-    CONSOLE_OUT() << text << std::flush;
+    console_out() << text << std::flush;
 }
 
-void SET_PARAMS(std::vector<std::string> params) { g_params = std::move(params); }
+void set_params(std::vector<std::string> params) { g_params = std::move(params); }
 
-int PARAM_COUNT() { return static_cast<int>(g_params.size()); }
+int param_count() { return static_cast<int>(g_params.size()); }
 
-std::string PARAM_STR(int k) {
-    if (k < 1 || k > PARAM_COUNT()) return {};
+std::string param_str(int k) {
+    if (k < 1 || k > param_count()) return {};
     return g_params[static_cast<std::size_t>(k - 1)];
 }
 
-void SET_CONSOLE(std::istream& in, std::ostream& out) {
+void set_console(std::istream& in, std::ostream& out) {
     g_console_in = &in;
     g_console_out = &out;
 }
 
-void RESET_CONSOLE() {
+void reset_console() {
     g_console_in = &std::cin;
     g_console_out = &std::cout;
 }
 
-std::istream& CONSOLE_IN() { return *g_console_in; }
+std::istream& console_in() { return *g_console_in; }
 
-std::ostream& CONSOLE_OUT() { return *g_console_out; }
+std::ostream& console_out() { return *g_console_out; }
 
-void WRITE_CONSOLE_LINE(std::string_view text) { CONSOLE_OUT() << text << '\n'; }
+void write_console_line(std::string_view text) { console_out() << text << '\n'; }
 
-void CLEAR_CONSOLE_SCREEN() {
+void clear_console_screen() {
     // Only a real terminal gets the escape sequence; a log or a pipe would
     // just collect two stray control codes.
-    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) CONSOLE_OUT() << platform::clear_screen_sequence() << std::flush;
+    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) console_out() << platform::clear_screen_sequence() << std::flush;
 }

@@ -23,26 +23,26 @@ namespace {
 #ifndef DATASUBS_OUTPUT_BLOCK
 #define DATASUBS_OUTPUT_BLOCK (std::size_t{1} << 20)
 #endif
-constexpr std::size_t INPUT_BLOCK = DATASUBS_INPUT_BLOCK;
-constexpr std::size_t OUTPUT_BLOCK = DATASUBS_OUTPUT_BLOCK;
-constexpr char CTRL_Z = '\x1a';
+constexpr std::size_t kInputBlock = DATASUBS_INPUT_BLOCK;
+constexpr std::size_t kOutputBlock = DATASUBS_OUTPUT_BLOCK;
+constexpr char kCtrlZ = '\x1a';
 
 }  // namespace
 
 // The DOS codes that users of these tools know from their reports.
-int OPEN_ERROR_CODE(int err, const std::string& name) {
+int open_error_code(int err, const std::string& name) {
     switch (err) {
     case ENOENT:
-        return platform::parent_is_directory(name) ? ERR_FILE_NOT_FOUND : ERR_PATH_NOT_FOUND;
+        return platform::parent_is_directory(name) ? kErrFileNotFound : kErrPathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return ERR_PATH_NOT_FOUND;
+        return kErrPathNotFound;
     case EMFILE:
     case ENFILE:
         return 4;  // too many open files
     default:
-        return ERR_ACCESS_DENIED;
+        return kErrAccessDenied;
     }
 }
 
@@ -54,34 +54,34 @@ namespace {
 
 // Copies everything `read` gives into an unnamed temporary file, rewound for reading.
 // read(buffer, size) returns the bytes read, 0 at the end, -1 after a failure.
-template <typename READ>
-platform::File COPY_TO_TEMPORARY(const std::string& name, READ read) {
+template <typename Read>
+platform::File copy_to_temporary(const std::string& name, Read read) {
     std::string dir;
     int error = 0;
     platform::File copy = platform::File::unnamed_temporary(dir, error);
     const std::string where = name + " (copied to " + dir + ")";
-    if (!copy.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, dir + "/"), where);
-    std::vector<char> buffer(INPUT_BLOCK);
+    if (!copy.is_open()) run_error(open_error_code(error, dir + "/"), where);
+    std::vector<char> buffer(kInputBlock);
     for (;;) {
         const long got = read(buffer.data(), buffer.size());
-        if (got < 0) RUN_ERROR(ERR_DISK_READ, name);
+        if (got < 0) run_error(kErrDiskRead, name);
         if (got == 0) break;
         if (copy.write_all(std::string_view(buffer.data(), static_cast<std::size_t>(got))) != 0) {
-            RUN_ERROR(ERR_DISK_WRITE, where);
+            run_error(kErrDiskWrite, where);
         }
     }
-    if (copy.rewind() != 0) RUN_ERROR(ERR_DISK_WRITE, where);
+    if (copy.rewind() != 0) run_error(kErrDiskWrite, where);
     return copy;
 }
 
 // Standard input is read once, however often - is opened; the copy lives as long as the run.
-platform::File& STANDARD_INPUT_COPY() {
+platform::File& standard_input_copy() {
     static platform::File copy;
     if (!copy.is_open()) {
         // Through the console stream: a name typed at a prompt may have brought the data that
         // follows it into the stream's buffer.
-        std::istream& in = CONSOLE_IN();
-        copy = COPY_TO_TEMPORARY(std::string(STANDARD_STREAM_NAME), [&in](char* buffer, std::size_t size) -> long {
+        std::istream& in = console_in();
+        copy = copy_to_temporary(std::string(kStandardStreamName), [&in](char* buffer, std::size_t size) -> long {
             if (in.bad()) return -1;
             in.read(buffer, static_cast<std::streamsize>(size));
             if (in.bad()) return -1;
@@ -93,33 +93,33 @@ platform::File& STANDARD_INPUT_COPY() {
 
 }  // namespace
 
-platform::File OPEN_INPUT(const std::string& name) {
+platform::File open_input(const std::string& name) {
     int error = 0;
-    if (name == STANDARD_STREAM_NAME) {
-        platform::File again = STANDARD_INPUT_COPY().open_again(error);
-        if (!again.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+    if (name == kStandardStreamName) {
+        platform::File again = standard_input_copy().open_again(error);
+        if (!again.is_open()) run_error(open_error_code(error, name), name);
         return again;
     }
     platform::File file = platform::File::open_read(name, error);
-    if (!file.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, name), name);
+    if (!file.is_open()) run_error(open_error_code(error, name), name);
     const platform::FileInfo info = file.info();
-    if (info.directory) RUN_ERROR(ERR_ACCESS_DENIED, name);
+    if (info.directory) run_error(kErrAccessDenied, name);
     if (info.pipe) {
         // Read directly the first time, so that a long first pass shows its progress and takes
         // keys like any other; the copy is made on the way.
         std::string dir;
         platform::File spool = platform::File::unnamed_temporary(dir, error);
-        if (!spool.is_open()) RUN_ERROR(OPEN_ERROR_CODE(error, dir + "/"), name + " (copied to " + dir + ")");
+        if (!spool.is_open()) run_error(open_error_code(error, dir + "/"), name + " (copied to " + dir + ")");
         file.spool_into(std::move(spool));
     }
     return file;
 }
 
 // ---------------------------------------------------------------------------
-// TEXT_INPUT
+// TextInput
 // ---------------------------------------------------------------------------
 
-struct TEXT_INPUT::IMPL {
+struct TextInput::Impl {
     std::string name;
     platform::File file;
     std::vector<char> buf;
@@ -134,7 +134,7 @@ struct TEXT_INPUT::IMPL {
     std::int64_t line = 0;
     std::uint64_t buf_offset = 0;  // file offset of buf[0]
 
-    void RESET() {
+    void reset() {
         pos = end = 0;
         buf_offset = 0;
         at_eof = after_cr = skip_rest = token_cut = line_cut = bom_checked = false;
@@ -143,19 +143,19 @@ struct TEXT_INPUT::IMPL {
 
     // Editors on some systems start a UTF-8 file with a byte-order mark; it would otherwise
     // glue itself to the first count and make it malformed.
-    void SKIP_BOM() {
+    void skip_bom() {
         bom_checked = true;
-        constexpr std::string_view BOM = "\xEF\xBB\xBF";
-        while (end - pos < BOM.size() && !at_eof && end - pos < buf.size()) {
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        while (end - pos < kBom.size() && !at_eof && end - pos < buf.size()) {
             const std::size_t before = end - pos;
-            FILL();
+            fill();
             if (end - pos == before) break;
         }
-        if (end - pos >= BOM.size() && std::string_view(buf.data() + pos, BOM.size()) == BOM) pos += BOM.size();
+        if (end - pos >= kBom.size() && std::string_view(buf.data() + pos, kBom.size()) == kBom) pos += kBom.size();
     }
 
     // Moves the unread bytes to the front and reads one more block behind them.
-    void FILL() {
+    void fill() {
         if (pos > 0) {
             std::memmove(buf.data(), buf.data() + pos, end - pos);
             end -= pos;
@@ -165,13 +165,13 @@ struct TEXT_INPUT::IMPL {
         if (at_eof || end == buf.size()) return;
         int error = 0;
         const long got = file.read(buf.data() + end, buf.size() - end, error);
-        if (got < 0) RUN_ERROR(ERR_DISK_READ, name + " line " + std::to_string(line));
+        if (got < 0) run_error(kErrDiskRead, name + " line " + std::to_string(line));
         if (got == 0) {
             at_eof = true;
             return;
         }
         const auto fresh = static_cast<std::size_t>(got);
-        if (const void* z = std::memchr(buf.data() + end, CTRL_Z, fresh)) {
+        if (const void* z = std::memchr(buf.data() + end, kCtrlZ, fresh)) {
             end = static_cast<std::size_t>(static_cast<const char*>(z) - buf.data());
             at_eof = true;
         } else {
@@ -180,15 +180,15 @@ struct TEXT_INPUT::IMPL {
     }
 
     // True when a byte is available at pos.
-    bool HAVE_BYTE() {
+    bool have_byte() {
         if (pos < end) return true;
-        FILL();
+        fill();
         return pos < end;
     }
 
     // The rest of the current line, up to its line end or a cut: the whole
-    // line for READ_LINE, or the part after a cut. False when nothing is left.
-    bool NEXT_PIECE(std::string_view& piece) {
+    // line for read_line, or the part after a cut. False when nothing is left.
+    bool next_piece(std::string_view& piece) {
         line_cut = false;
         std::size_t scanned = 0;
         for (;;) {
@@ -215,15 +215,15 @@ struct TEXT_INPUT::IMPL {
                 return true;
             }
             scanned = end - pos;
-            FILL();
+            fill();
         }
     }
 
     // Finishes what the previous line left: its LF after a CR, or the part
     // of an overlong line beyond the cut.
-    void SETTLE() {
+    void settle() {
         while (skip_rest) {
-            if (!HAVE_BYTE()) {
+            if (!have_byte()) {
                 skip_rest = false;
                 break;
             }
@@ -236,51 +236,51 @@ struct TEXT_INPUT::IMPL {
         }
         if (after_cr) {
             after_cr = false;
-            if (HAVE_BYTE() && buf[pos] == '\n') ++pos;
+            if (have_byte() && buf[pos] == '\n') ++pos;
         }
     }
 };
 
-TEXT_INPUT::TEXT_INPUT() : impl_(std::make_unique<IMPL>()) {}
+TextInput::TextInput() : impl_(std::make_unique<Impl>()) {}
 
-TEXT_INPUT::~TEXT_INPUT() = default;
+TextInput::~TextInput() = default;
 
-void TEXT_INPUT::OPEN(const std::string& name) {
-    CLOSE();
+void TextInput::open(const std::string& name) {
+    close();
     impl_->name = name;
-    impl_->file = OPEN_INPUT(name);
-    impl_->buf.resize(INPUT_BLOCK);
-    impl_->RESET();
+    impl_->file = open_input(name);
+    impl_->buf.resize(kInputBlock);
+    impl_->reset();
 }
 
-void TEXT_INPUT::REWIND() {
+void TextInput::rewind() {
     if (!impl_->file.is_open()) return;
-    if (impl_->file.rewind() != 0) RUN_ERROR(ERR_DISK_READ, impl_->name);
-    impl_->RESET();
+    if (impl_->file.rewind() != 0) run_error(kErrDiskRead, impl_->name);
+    impl_->reset();
 }
 
-void TEXT_INPUT::CLOSE() {
+void TextInput::close() {
     impl_->file.close();
-    impl_->RESET();
+    impl_->reset();
 }
 
-bool TEXT_INPUT::IS_OPEN() const { return impl_->file.is_open(); }
+bool TextInput::is_open() const { return impl_->file.is_open(); }
 
-const std::string& TEXT_INPUT::NAME() const { return impl_->name; }
+const std::string& TextInput::name() const { return impl_->name; }
 
-bool TEXT_INPUT::READ_LINE(std::string_view& line) {
-    IMPL& f = *impl_;
+bool TextInput::read_line(std::string_view& line) {
+    Impl& f = *impl_;
     if (!f.file.is_open()) return false;
-    if (!f.bom_checked) f.SKIP_BOM();
-    f.SETTLE();
-    if (!f.NEXT_PIECE(line)) return false;
+    if (!f.bom_checked) f.skip_bom();
+    f.settle();
+    if (!f.next_piece(line)) return false;
     ++f.line;
     return true;
 }
 
 namespace {
 
-std::size_t FIRST_NON_BLANK(std::string_view line) {
+std::size_t first_non_blank(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
     return i;
@@ -288,18 +288,18 @@ std::size_t FIRST_NON_BLANK(std::string_view line) {
 
 }  // namespace
 
-bool TEXT_INPUT::READ_TOKEN(std::string_view& token) {
-    IMPL& f = *impl_;
+bool TextInput::read_token(std::string_view& token) {
+    Impl& f = *impl_;
     std::string_view line;
-    while (READ_LINE(line)) {
-        std::size_t i = FIRST_NON_BLANK(line);
+    while (read_line(line)) {
+        std::size_t i = first_non_blank(line);
         // An overlong line that is blank up to its cut may hold the number
         // beyond it; skipping the rest would silently take the next line's
         // number in its place.
         while (i == line.size() && f.line_cut) {
             f.skip_rest = false;
-            if (!f.NEXT_PIECE(line)) break;
-            i = FIRST_NON_BLANK(line);
+            if (!f.next_piece(line)) break;
+            i = first_non_blank(line);
         }
         if (i == line.size()) continue;
         std::size_t j = i;
@@ -313,142 +313,142 @@ bool TEXT_INPUT::READ_TOKEN(std::string_view& token) {
     return false;
 }
 
-bool TEXT_INPUT::TOKEN_CUT() const { return impl_->token_cut; }
+bool TextInput::token_cut() const { return impl_->token_cut; }
 
-std::int64_t TEXT_INPUT::LINE_NUMBER() const { return impl_->line; }
+std::int64_t TextInput::line_number() const { return impl_->line; }
 
-std::string TEXT_INPUT::WHERE() const { return impl_->name + " line " + std::to_string(impl_->line); }
+std::string TextInput::where() const { return impl_->name + " line " + std::to_string(impl_->line); }
 
-bool TEXT_INPUT::NEXT_LINE_AT(std::uint64_t& offset) {
-    IMPL& f = *impl_;
+bool TextInput::next_line_at(std::uint64_t& offset) {
+    Impl& f = *impl_;
     if (!f.file.is_open() || !f.file.info().regular) return false;
-    if (!f.bom_checked) f.SKIP_BOM();
-    f.SETTLE();
+    if (!f.bom_checked) f.skip_bom();
+    f.settle();
     if (f.at_eof) return false;
     offset = f.buf_offset + f.pos;
     return true;
 }
 
-const platform::File& TEXT_INPUT::FILE() const { return impl_->file; }
+const platform::File& TextInput::file() const { return impl_->file; }
 
-std::size_t TEXT_INPUT::LINE_PIECE() { return INPUT_BLOCK; }
+std::size_t TextInput::line_piece() { return kInputBlock; }
 
 // ---------------------------------------------------------------------------
-// TEXT_OUTPUT
+// TextOutput
 // ---------------------------------------------------------------------------
 
-struct TEXT_OUTPUT::IMPL {
-    OUTPUT_FILE out;
+struct TextOutput::Impl {
+    OutputFile out;
     std::vector<char> buf;
     std::size_t used = 0;
     std::uint64_t flushed = 0;  // bytes handed to the file so far
 
     // A regular file takes positioned writes throughout, so that stretches left to other
     // threads (RESERVE) can lie between the parts written here.
-    void WRITE_ALL(const char* data, std::size_t size) {
+    void write_all(const char* data, std::size_t size) {
         const std::string_view bytes(data, size);
-        if ((out.IS_STREAM() ? out.FILE().write_all(bytes) : out.FILE().write_all_at(bytes, flushed)) != 0) {
-            out.WRITE_FAILED();
+        if ((out.is_stream() ? out.file().write_all(bytes) : out.file().write_all_at(bytes, flushed)) != 0) {
+            out.write_failed();
         }
         flushed += size;
     }
 
-    void FLUSH() {
+    void flush() {
         const std::size_t size = used;
         used = 0;
-        WRITE_ALL(buf.data(), size);
+        write_all(buf.data(), size);
     }
 
     // Room for n more bytes in the buffer.
-    char* RESERVE(std::size_t n) {
-        if (buf.size() - used < n) FLUSH();
+    char* reserve(std::size_t n) {
+        if (buf.size() - used < n) flush();
         return buf.data() + used;
     }
 };
 
-TEXT_OUTPUT::TEXT_OUTPUT() : impl_(std::make_unique<IMPL>()) {}
+TextOutput::TextOutput() : impl_(std::make_unique<Impl>()) {}
 
-TEXT_OUTPUT::~TEXT_OUTPUT() = default;
+TextOutput::~TextOutput() = default;
 
-void TEXT_OUTPUT::CREATE(const std::string& name) {
-    if (impl_->out.IS_OPEN()) CLOSE();
+void TextOutput::create(const std::string& name) {
+    if (impl_->out.is_open()) close();
     impl_->used = 0;
     impl_->flushed = 0;
-    impl_->out.CREATE(name);
-    impl_->buf.resize(OUTPUT_BLOCK);
+    impl_->out.create(name);
+    impl_->buf.resize(kOutputBlock);
 }
 
-void TEXT_OUTPUT::CLOSE() {
-    if (!impl_->out.IS_OPEN()) return;
-    impl_->FLUSH();
-    impl_->out.COMMIT();
+void TextOutput::close() {
+    if (!impl_->out.is_open()) return;
+    impl_->flush();
+    impl_->out.commit();
 }
 
-void TEXT_OUTPUT::CHECK_SPACE(std::uint64_t more) {
+void TextOutput::check_space(std::uint64_t more) {
     const std::uint64_t so_far = impl_->flushed + impl_->used;
-    impl_->out.CHECK_SPACE(more > std::numeric_limits<std::uint64_t>::max() - so_far ? std::numeric_limits<std::uint64_t>::max() : so_far + more);
+    impl_->out.check_space(more > std::numeric_limits<std::uint64_t>::max() - so_far ? std::numeric_limits<std::uint64_t>::max() : so_far + more);
 }
 
-bool TEXT_OUTPUT::IS_OPEN() const { return impl_->out.IS_OPEN(); }
+bool TextOutput::is_open() const { return impl_->out.is_open(); }
 
-const std::string& TEXT_OUTPUT::NAME() const { return impl_->out.NAME(); }
+const std::string& TextOutput::name() const { return impl_->out.name(); }
 
-bool TEXT_OUTPUT::SEEKABLE() const { return impl_->out.IS_OPEN() && !impl_->out.IS_STREAM(); }
+bool TextOutput::seekable() const { return impl_->out.is_open() && !impl_->out.is_stream(); }
 
-std::uint64_t TEXT_OUTPUT::RESERVE(std::uint64_t bytes) {
-    impl_->FLUSH();
+std::uint64_t TextOutput::reserve(std::uint64_t bytes) {
+    impl_->flush();
     const std::uint64_t at = impl_->flushed;
     impl_->flushed += bytes;
     return at;
 }
 
-int TEXT_OUTPUT::TRY_WRITE_AT(std::string_view bytes, std::uint64_t offset) noexcept {
-    return impl_->out.FILE().write_all_at(bytes, offset);
+int TextOutput::try_write_at(std::string_view bytes, std::uint64_t offset) noexcept {
+    return impl_->out.file().write_all_at(bytes, offset);
 }
 
-void TEXT_OUTPUT::WRITE_FAILED() const { impl_->out.WRITE_FAILED(); }
+void TextOutput::write_failed() const { impl_->out.write_failed(); }
 
-void TEXT_OUTPUT::WRITE_LINE(std::string_view text) {
-    IMPL& f = *impl_;
+void TextOutput::write_line(std::string_view text) {
+    Impl& f = *impl_;
     if (text.size() + 2 > f.buf.size()) {
-        f.FLUSH();
-        f.WRITE_ALL(text.data(), text.size());
-        f.WRITE_ALL("\r\n", 2);
+        f.flush();
+        f.write_all(text.data(), text.size());
+        f.write_all("\r\n", 2);
         return;
     }
-    char* o = f.RESERVE(text.size() + 2);
+    char* o = f.reserve(text.size() + 2);
     std::memcpy(o, text.data(), text.size());
     o[text.size()] = '\r';
     o[text.size() + 1] = '\n';
     f.used += text.size() + 2;
 }
 
-void TEXT_OUTPUT::WRITE_INT_LINE(std::int64_t value) {
-    IMPL& f = *impl_;
-    char* o = f.RESERVE(24);
+void TextOutput::write_int_line(std::int64_t value) {
+    Impl& f = *impl_;
+    char* o = f.reserve(24);
     const auto r = std::to_chars(o, o + 22, value);
     r.ptr[0] = '\r';
     r.ptr[1] = '\n';
     f.used += static_cast<std::size_t>(r.ptr - o) + 2;
 }
 
-bool TEXT_OUTPUT::WRITE_REAL17_LINE(double value) {
-    IMPL& f = *impl_;
-    char* o = f.RESERVE(REAL17_WIDTH + 2);
+bool TextOutput::write_real17_line(double value) {
+    Impl& f = *impl_;
+    char* o = f.reserve(kReal17Width + 2);
     if (!FORMAT_REAL17(value, o)) return false;
-    o[REAL17_WIDTH] = '\r';
-    o[REAL17_WIDTH + 1] = '\n';
-    f.used += REAL17_WIDTH + 2;
+    o[kReal17Width] = '\r';
+    o[kReal17Width + 1] = '\n';
+    f.used += kReal17Width + 2;
     return true;
 }
 
-void TEXT_OUTPUT::WRITE_REAL23_LINE(double value) {
-    IMPL& f = *impl_;
-    char* o = f.RESERVE(REAL23_WIDTH + 2);
+void TextOutput::write_real23_line(double value) {
+    Impl& f = *impl_;
+    char* o = f.reserve(kReal23Width + 2);
     if (!FORMAT_REAL23(value, o)) throw std::invalid_argument("a value that is not finite cannot be written");
-    o[REAL23_WIDTH] = '\r';
-    o[REAL23_WIDTH + 1] = '\n';
-    f.used += REAL23_WIDTH + 2;
+    o[kReal23Width] = '\r';
+    o[kReal23Width + 1] = '\n';
+    f.used += kReal23Width + 2;
 }
 
 // ---------------------------------------------------------------------------
@@ -457,41 +457,41 @@ void TEXT_OUTPUT::WRITE_REAL23_LINE(double value) {
 
 namespace {
 
-template <typename T, typename PARSE>
-FIELD_STATUS READ_NUMBER(TEXT_INPUT& file, T& value, PARSE parse) {
+template <typename T, typename Parse>
+FieldStatus read_number(TextInput& file, T& value, Parse parse) {
     std::string_view token;
-    if (!file.READ_TOKEN(token)) {
+    if (!file.read_token(token)) {
         value = 0;
-        return FIELD_STATUS::END_OF_FILE;
+        return FieldStatus::EndOfFile;
     }
     // A token that runs into the cut of an overlong line may be missing digits.
-    if (file.TOKEN_CUT() || !parse(token, value)) {
+    if (file.token_cut() || !parse(token, value)) {
         value = 0;
-        return FIELD_STATUS::MALFORMED;
+        return FieldStatus::Malformed;
     }
-    return FIELD_STATUS::OK;
+    return FieldStatus::Ok;
 }
 
 }  // namespace
 
-FIELD_STATUS READ_INT_FIELD(TEXT_INPUT& file, std::int32_t& value) {
-    return READ_NUMBER(file, value, [](std::string_view t, std::int32_t& v) { return PARSE_INT32(t, v); });
+FieldStatus read_int_field(TextInput& file, std::int32_t& value) {
+    return read_number(file, value, [](std::string_view t, std::int32_t& v) { return parse_int32(t, v); });
 }
 
-FIELD_STATUS READ_INT16_FIELD(TEXT_INPUT& file, std::int16_t& value) {
-    return READ_NUMBER(file, value, [](std::string_view t, std::int16_t& v) { return PARSE_INT16(t, v); });
+FieldStatus read_int16_field(TextInput& file, std::int16_t& value) {
+    return read_number(file, value, [](std::string_view t, std::int16_t& v) { return parse_int16(t, v); });
 }
 
-FIELD_STATUS READ_REAL_FIELD(TEXT_INPUT& file, double& value) {
-    return READ_NUMBER(file, value, [](std::string_view t, double& v) { return PARSE_REAL(t, v); });
+FieldStatus read_real_field(TextInput& file, double& value) {
+    return read_number(file, value, [](std::string_view t, double& v) { return parse_real(t, v); });
 }
 
-bool READ_TEXT_FIELD(TEXT_INPUT& file, std::string& text) {
+bool read_text_field(TextInput& file, std::string& text) {
     std::string_view line;
-    if (!file.READ_LINE(line)) {
+    if (!file.read_line(line)) {
         text.clear();
         return false;
     }
-    text.assign(line.substr(0, SHORT_STRING_MAX));
+    text.assign(line.substr(0, kShortStringMax));
     return true;
 }

@@ -21,7 +21,7 @@ namespace fuzz {
     std::abort();
 }
 
-inline void CHECK(bool ok, const char* what, std::string_view detail = {}) {
+inline void check(bool ok, const char* what, std::string_view detail = {}) {
     if (!ok) FAIL(what, detail);
 }
 
@@ -29,7 +29,7 @@ inline void CHECK(bool ok, const char* what, std::string_view detail = {}) {
 // removed at a normal exit (a crash leaves it for the post-mortem).
 inline char g_scratch[256];
 
-inline const std::string& SCRATCH_DIR() {
+inline const std::string& scratch_dir() {
     static const std::string dir = [] {
         for (const char* base : {"/dev/shm", "/tmp"}) {
             std::string pattern = std::string(base) + "/grafsuite-fuzz-XXXXXX";
@@ -47,21 +47,21 @@ inline const std::string& SCRATCH_DIR() {
     return dir;
 }
 
-inline std::string SCRATCH(const char* name) { return SCRATCH_DIR() + "/" + name; }
+inline std::string Scratch(const char* name) { return scratch_dir() + "/" + name; }
 
-inline void WRITE_FILE(const std::string& path, std::string_view bytes) {
+inline void write_file(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    CHECK(fd >= 0, "cannot create", path);
+    check(fd >= 0, "cannot create", path);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        CHECK(n > 0, "cannot write", path);
+        check(n > 0, "cannot write", path);
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
 }
 
-inline std::string READ_FILE(const std::string& path) {
+inline std::string read_file(const std::string& path) {
     std::string bytes;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return bytes;
@@ -72,7 +72,7 @@ inline std::string READ_FILE(const std::string& path) {
     return bytes;
 }
 
-inline bool EXISTS(const std::string& path) {
+inline bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }

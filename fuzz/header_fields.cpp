@@ -15,38 +15,38 @@
 
 namespace {
 
-constexpr std::size_t BLOCK = FUZZ_INPUT_BLOCK;
+constexpr std::size_t kBlock = FUZZ_INPUT_BLOCK;
 
 // A whole line; the reader hands it out in pieces of at most BLOCK bytes.
-struct MODEL_LINE {
+struct ModelLine {
     std::string whole;
     std::string text;  // what a text field gets: the first piece
 };
 
-std::vector<MODEL_LINE> SPLIT(std::string_view bytes) {
+std::vector<ModelLine> SPLIT(std::string_view bytes) {
     if (const std::size_t z = bytes.find('\x1a'); z != std::string_view::npos) bytes = bytes.substr(0, z);
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark is no part of the text
-    std::vector<MODEL_LINE> lines;
+    std::vector<ModelLine> lines;
     std::size_t i = 0;
     while (i < bytes.size()) {
         std::size_t j = i;
         while (j < bytes.size() && bytes[j] != '\r' && bytes[j] != '\n') ++j;
         const std::string_view whole = bytes.substr(i, j - i);
-        lines.push_back({std::string(whole), std::string(whole.substr(0, BLOCK))});
+        lines.push_back({std::string(whole), std::string(whole.substr(0, kBlock))});
         if (j == bytes.size()) break;
         i = (bytes[j] == '\r' && j + 1 < bytes.size() && bytes[j + 1] == '\n') ? j + 2 : j + 1;
     }
     return lines;
 }
 
-bool BLANK(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Walks the file with a mix of text and number fields chosen from the bytes
 // themselves and compares every answer with the model.
-void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
-    const std::vector<MODEL_LINE> lines = SPLIT(bytes);
-    TEXT_INPUT in;
-    in.OPEN(path);
+void check_fields(const std::string& path, std::string_view bytes) {
+    const std::vector<ModelLine> lines = SPLIT(bytes);
+    TextInput in;
+    in.open(path);
     std::size_t next = 0;  // model: index of the next line to hand out
     std::uint32_t seed = 2166136261U;
     for (const char c : bytes.substr(0, 16)) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619U;
@@ -57,13 +57,13 @@ void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
         switch (seed % 3) {
         case 0: {
             std::string text;
-            const bool got = READ_TEXT_FIELD(in, text);
-            fuzz::CHECK(got == (next < lines.size()), "text field at the end");
+            const bool got = read_text_field(in, text);
+            fuzz::check(got == (next < lines.size()), "text field at the end");
             if (got) {
-                fuzz::CHECK(text == lines[next].text.substr(0, SHORT_STRING_MAX), "text field", text);
+                fuzz::check(text == lines[next].text.substr(0, kShortStringMax), "text field", text);
                 ++next;
             } else {
-                fuzz::CHECK(text.empty(), "text field past the end is not empty");
+                fuzz::check(text.empty(), "text field past the end is not empty");
             }
             break;
         }
@@ -76,68 +76,68 @@ void CHECK_FIELDS(const std::string& path, std::string_view bytes) {
             while (next < lines.size()) {
                 const std::string& w = lines[next].whole;
                 a = 0;
-                while (a < w.size() && BLANK(w[a])) ++a;
+                while (a < w.size() && blank(w[a])) ++a;
                 if (a < w.size()) break;
                 ++next;
             }
             std::int32_t int_value = -7;
             double real_value = -7.0;
-            const FIELD_STATUS status = (seed % 3 == 1) ? READ_INT_FIELD(in, int_value) : READ_REAL_FIELD(in, real_value);
+            const FieldStatus status = (seed % 3 == 1) ? read_int_field(in, int_value) : read_real_field(in, real_value);
             if (next == lines.size()) {
-                fuzz::CHECK(status == FIELD_STATUS::END_OF_FILE, "number field past the end");
-                fuzz::CHECK(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
+                fuzz::check(status == FieldStatus::EndOfFile, "number field past the end");
+                fuzz::check(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
                 break;
             }
             const std::string& w = lines[next].whole;
-            const std::size_t piece_end = std::min(w.size(), (a / BLOCK + 1) * BLOCK);
+            const std::size_t piece_end = std::min(w.size(), (a / kBlock + 1) * kBlock);
             std::size_t b = a;
-            while (b < piece_end && !BLANK(w[b])) ++b;
+            while (b < piece_end && !blank(w[b])) ++b;
             const std::string_view token = std::string_view(w).substr(a, b - a);
-            const bool cut = b == (a / BLOCK + 1) * BLOCK;
+            const bool cut = b == (a / kBlock + 1) * kBlock;
             std::int32_t model_int = 0;
             double model_real = 0.0;
-            const bool parses = (seed % 3 == 1) ? PARSE_INT32(token, model_int) : PARSE_REAL(token, model_real);
-            const FIELD_STATUS expected = (!cut && parses) ? FIELD_STATUS::OK : FIELD_STATUS::MALFORMED;
-            fuzz::CHECK(status == expected, "number field status", token);
+            const bool parses = (seed % 3 == 1) ? parse_int32(token, model_int) : parse_real(token, model_real);
+            const FieldStatus expected = (!cut && parses) ? FieldStatus::Ok : FieldStatus::Malformed;
+            fuzz::check(status == expected, "number field status", token);
             if (seed % 3 == 1) {
-                fuzz::CHECK(int_value == (expected == FIELD_STATUS::OK ? model_int : 0), "integer field value", token);
+                fuzz::check(int_value == (expected == FieldStatus::Ok ? model_int : 0), "integer field value", token);
             } else {
-                const double want = expected == FIELD_STATUS::OK ? model_real : 0.0;
-                fuzz::CHECK(real_value == want, "real field value", token);
+                const double want = expected == FieldStatus::Ok ? model_real : 0.0;
+                fuzz::check(real_value == want, "real field value", token);
             }
             ++next;
             break;
         }
         }
-        fuzz::CHECK(in.LINE_NUMBER() == static_cast<std::int64_t>(next), "line number");
+        fuzz::check(in.line_number() == static_cast<std::int64_t>(next), "line number");
     }
 }
 
 // Reads a header; false when the reader refused it (message or run-time error).
-bool READ(const std::string& path, DATA_HEADER& header, bool& overflow_106) {
-    TEXT_INPUT in;
-    in.OPEN(path);
+bool Read(const std::string& path, DATA_HEADER& header, bool& overflow_106) {
+    TextInput in;
+    in.open(path);
     try {
         READ_HEADER(in, header);
         return true;
-    } catch (const RUNTIME_ERROR& e) {
-        fuzz::CHECK(e.CODE() == ERR_MALFORMED_NUMBER, "run-time error other than 106", e.REPORT());
+    } catch (const RuntimeError& e) {
+        fuzz::check(e.code() == kErrMalformedNumber, "run-time error other than 106", e.report());
         overflow_106 = true;
-    } catch (const PROGRAM_HALT& h) {
-        fuzz::CHECK(h.EXIT_CODE() == 1, "header refusal with an exit code other than 1");
+    } catch (const ProgramHalt& h) {
+        fuzz::check(h.exit_code() == 1, "header refusal with an exit code other than 1");
     }
     return false;
 }
 
-std::string WRITTEN(const DATA_HEADER& header) {
-    const std::string path = fuzz::SCRATCH("written.dat");
+std::string written(const DATA_HEADER& header) {
+    const std::string path = fuzz::Scratch("written.dat");
     {
-        TEXT_OUTPUT out;
-        out.CREATE(path);
+        TextOutput out;
+        out.create(path);
         WRITE_HEADER(out, header);
-        out.CLOSE();
+        out.close();
     }
-    return fuzz::READ_FILE(path);
+    return fuzz::read_file(path);
 }
 
 }  // namespace
@@ -145,35 +145,35 @@ std::string WRITTEN(const DATA_HEADER& header) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::istringstream console_in;
     static std::ostringstream console_out;
-    SET_CONSOLE(console_in, console_out);
+    set_console(console_in, console_out);
     console_out.str({});
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string path = fuzz::SCRATCH("in.dat");
-    fuzz::WRITE_FILE(path, bytes);
+    const std::string path = fuzz::Scratch("in.dat");
+    fuzz::write_file(path, bytes);
 
-    CHECK_FIELDS(path, bytes);
+    check_fields(path, bytes);
 
     DATA_HEADER header;
     INIT_HEADER(header);
     bool ignored = false;
-    if (!READ(path, header, ignored)) return 0;
-    fuzz::CHECK(header.LINE_COUNT >= 1, "line count below 1 accepted");
-    fuzz::CHECK(!header.HAS_ICONS || header.ICON_COUNT <= MAX_ICONS, "icon count above 16 accepted");
-    fuzz::CHECK(header.TEXT_COUNT <= MAX_TEXT_FIELDS, "text count above 25 accepted");
+    if (!Read(path, header, ignored)) return 0;
+    fuzz::check(header.LINE_COUNT >= 1, "line count below 1 accepted");
+    fuzz::check(!header.HAS_ICONS || header.ICON_COUNT <= kMaxIcons, "icon count above 16 accepted");
+    fuzz::check(header.TEXT_COUNT <= kMaxTextFields, "text count above 25 accepted");
 
-    const std::string first = WRITTEN(header);
-    const std::string again_path = fuzz::SCRATCH("again.dat");
-    fuzz::WRITE_FILE(again_path, first);
+    const std::string first = written(header);
+    const std::string again_path = fuzz::Scratch("again.dat");
+    fuzz::write_file(again_path, first);
     DATA_HEADER again;
     INIT_HEADER(again);
     bool overflow = false;
-    if (!READ(again_path, again, overflow)) {
+    if (!Read(again_path, again, overflow)) {
         // A limit within half a unit of the 15th digit of the largest double
         // is written rounded up, beyond what a double holds.
-        fuzz::CHECK(overflow && first.find("E+0308") != std::string::npos, "a written header does not read back", first);
+        fuzz::check(overflow && first.find("E+0308") != std::string::npos, "a written header does not read back", first);
         return 0;
     }
-    fuzz::CHECK(WRITTEN(again) == first, "written form is not a fixed point", first);
+    fuzz::check(written(again) == first, "written form is not a fixed point", first);
     return 0;
 }

@@ -25,14 +25,14 @@ constexpr milliseconds kGaps[] = {milliseconds(0),  milliseconds(1),  millisecon
                                   milliseconds(50), milliseconds(51), milliseconds(200), milliseconds(100000)};
 
 // Checks the keys from checked on: characters 1..255, extended keys with a scan code 1..255.
-void CHECK_KEYS(const std::deque<platform::Key>& keys, std::size_t& checked, const std::string& input) {
+void check_keys(const std::deque<platform::Key>& keys, std::size_t& checked, const std::string& input) {
     for (; checked < keys.size(); ++checked) {
         const platform::Key key = keys[checked];
-        fuzz::CHECK(key.code >= 0 && key.code <= 255, "key code out of range", input);
+        fuzz::check(key.code >= 0 && key.code <= 255, "key code out of range", input);
         if (key.is_extended())
-            fuzz::CHECK(key.scan >= 1 && key.scan <= 255, "an extended key without a scan code", input);
+            fuzz::check(key.scan >= 1 && key.scan <= 255, "an extended key without a scan code", input);
         else
-            fuzz::CHECK(key.scan == 0, "a character with a scan code", input);
+            fuzz::check(key.scan == 0, "a character with a scan code", input);
     }
 }
 
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool was_pending = decoder.pending();
             const auto deadline = decoder.deadline();
             decoder.timeout(now, keys);
-            if (was_pending && now >= deadline) fuzz::CHECK(!decoder.pending(), "pending past its deadline", input);
+            if (was_pending && now >= deadline) fuzz::check(!decoder.pending(), "pending past its deadline", input);
             if (!decoder.pending()) pending_feeds = 0;
-            CHECK_KEYS(keys, checked, input);
+            check_keys(keys, checked, input);
         }
         const std::size_t before = keys.size();
         const bool was_pending = decoder.pending();
@@ -63,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (decoder.pending()) {
             if (keys.size() != before || !was_pending) pending_feeds = 0;
             ++pending_feeds;
-            fuzz::CHECK(pending_feeds <= kMaxPendingFeeds, "the decoder keeps bytes without end", input);
+            fuzz::check(pending_feeds <= kMaxPendingFeeds, "the decoder keeps bytes without end", input);
         } else {
             pending_feeds = 0;
         }
-        CHECK_KEYS(keys, checked, input);
+        check_keys(keys, checked, input);
     }
     decoder.timeout(now, keys, true);
-    fuzz::CHECK(!decoder.pending(), "bytes kept after the end-of-input flush", input);
-    CHECK_KEYS(keys, checked, input);
+    fuzz::check(!decoder.pending(), "bytes kept after the end-of-input flush", input);
+    check_keys(keys, checked, input);
     return 0;
 }

@@ -6,7 +6,7 @@
 // in the 17- and 23-character forms exactly as their exact decimal expansion
 // rounded half up to 11 and 15 digits, or be refused where the form cannot
 // hold them; and any value that a reader can produce must read back from its
-// form and give the same form again. The form that FORMAT_REAL23_DIGITS takes
+// form and give the same form again. The form that format_real23_digits takes
 // from the token's digits must be that of the token's nearest double.
 #include <cerrno>
 #include <charconv>
@@ -23,13 +23,13 @@
 
 namespace {
 
-bool IS_DIGIT(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // |a| rounded half up to p significant digits, from its exact expansion.
 // Significant digits of the exact decimal expansion of a positive double
 // (a few more do no harm): m * 2^q with m odd has -q digits after the point
 // when q < 0, and none when q >= 0.
-int EXACT_DIGITS(double a) {
+int exact_digits(double a) {
     int e2 = 0;
     auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e2), 53));
     int q = e2 - 53;
@@ -43,16 +43,16 @@ int EXACT_DIGITS(double a) {
 
 // Forty digits decide unless they show a near tie (5000... or 4999... after
 // digit p); then the exact expansion, up to 767 digits, is taken.
-void REFERENCE_DIGITS(double a, int p, std::string& digits, int& exp10) {
+void reference_digits(double a, int p, std::string& digits, int& exp10) {
     static char buf[1200];
     a = std::fabs(a);
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 39);
     std::string text(buf, r.ptr);
     const std::string tail = text.substr(static_cast<std::size_t>(p) + 1, 40 - static_cast<std::size_t>(p));
     if (tail.find_first_not_of('0', 1) == std::string::npos || tail.find_first_not_of('9', 1) == std::string::npos) {
-        const int precision = std::max(EXACT_DIGITS(a), p + 2);
+        const int precision = std::max(exact_digits(a), p + 2);
         r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
-        fuzz::CHECK(r.ec == std::errc{}, "exact expansion does not fit");
+        fuzz::check(r.ec == std::errc{}, "exact expansion does not fit");
         text.assign(buf, r.ptr);
     }
     const std::size_t e = text.find('e');
@@ -74,27 +74,27 @@ void REFERENCE_DIGITS(double a, int p, std::string& digits, int& exp10) {
     }
 }
 
-void CHECK_FORM(double x, int p, int exp_width, bool (*format)(double, char*), std::size_t width) {
+void check_form(double x, int p, int exp_width, bool (*format)(double, char*), std::size_t width) {
     char out[32];
     std::memset(out, '#', sizeof out);
     const bool ok = format(x, out);
     const std::string_view got(out, width);
     if (!std::isfinite(x)) {
-        fuzz::CHECK(!ok, "a value that is not finite was written");
+        fuzz::check(!ok, "a value that is not finite was written");
         return;
     }
     std::string digits(static_cast<std::size_t>(p), '0');
     int exp10 = 0;
-    if (x != 0.0) REFERENCE_DIGITS(x, p, digits, exp10);
+    if (x != 0.0) reference_digits(x, p, digits, exp10);
     const int magnitude = std::abs(exp10);
     int limit = 1;
     for (int i = 0; i < exp_width; ++i) limit *= 10;
     if (magnitude >= limit) {
-        fuzz::CHECK(!ok, "a value beyond the exponent width was written", got);
-        fuzz::CHECK(out[0] == '#', "a refused value wrote something");
+        fuzz::check(!ok, "a value beyond the exponent width was written", got);
+        fuzz::check(out[0] == '#', "a refused value wrote something");
         return;
     }
-    fuzz::CHECK(ok, "a value that fits was refused");
+    fuzz::check(ok, "a value that fits was refused");
     std::string want;
     want += x < 0.0 ? '-' : ' ';
     want += digits[0];
@@ -104,85 +104,85 @@ void CHECK_FORM(double x, int p, int exp_width, bool (*format)(double, char*), s
     want += exp10 < 0 ? '-' : '+';
     std::string e = std::to_string(magnitude);
     want += std::string(static_cast<std::size_t>(exp_width) - e.size(), '0') + e;
-    fuzz::CHECK(got == want, "written form", std::string(got) + " instead of " + want);
-    fuzz::CHECK(out[width] == '#', "written beyond the form's width");
+    fuzz::check(got == want, "written form", std::string(got) + " instead of " + want);
+    fuzz::check(out[width] == '#', "written beyond the form's width");
 
     // Back through the reader: only values that a reader can produce at all.
     char shortest[64];
     const auto s = std::to_chars(shortest, shortest + sizeof shortest, x);
     double reachable = 0.0;
-    if (!PARSE_REAL(std::string_view(shortest, static_cast<std::size_t>(s.ptr - shortest)), reachable)) return;
+    if (!parse_real(std::string_view(shortest, static_cast<std::size_t>(s.ptr - shortest)), reachable)) return;
     const std::string token(got.substr(got[0] == ' ' ? 1 : 0));
     double y = 0.0;
-    const bool read = PARSE_REAL(token, y);
+    const bool read = parse_real(token, y);
     errno = 0;
     const double c_value = std::strtod(token.c_str(), nullptr);
     if (std::isinf(c_value)) {
         // Rounded up past the largest double: the form holds more than the type.
-        fuzz::CHECK(!read, "an overflowing form was read", token);
+        fuzz::check(!read, "an overflowing form was read", token);
         return;
     }
-    fuzz::CHECK(read, "a written form does not read back", token);
-    fuzz::CHECK(y == c_value, "read back differs from strtod", token);
+    fuzz::check(read, "a written form does not read back", token);
+    fuzz::check(y == c_value, "read back differs from strtod", token);
     char again[32];
-    fuzz::CHECK(format(y, again) && std::string_view(again, width) == got, "form of the value read back differs",
+    fuzz::check(format(y, again) && std::string_view(again, width) == got, "form of the value read back differs",
                 token);
 }
 
 // Grammar of a real token: sign, digits with an optional point and fraction
 // (or a point and digits), optional exponent. Sets whether any mantissa digit
 // is not zero.
-bool REAL_GRAMMAR(std::string_view t, bool& nonzero) {
+bool real_grammar(std::string_view t, bool& nonzero) {
     std::size_t i = 0;
     nonzero = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < t.size() && IS_DIGIT(t[i])) nonzero |= t[i++] != '0', ++digits;
+    while (i < t.size() && is_digit(t[i])) nonzero |= t[i++] != '0', ++digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && IS_DIGIT(t[i])) nonzero |= t[i++] != '0', ++digits;
+        while (i < t.size() && is_digit(t[i])) nonzero |= t[i++] != '0', ++digits;
     }
     if (digits == 0) return false;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         const std::size_t first = i;
-        while (i < t.size() && IS_DIGIT(t[i])) ++i;
+        while (i < t.size() && is_digit(t[i])) ++i;
         if (i == first) return false;
     }
     return i == t.size();
 }
 
-void CHECK_REAL_TOKEN(std::string_view t) {
+void check_real_token(std::string_view t) {
     double got = -7.0;
-    const bool ok = PARSE_REAL(t, got);
+    const bool ok = parse_real(t, got);
     bool nonzero = false;
-    if (!REAL_GRAMMAR(t, nonzero)) {
-        fuzz::CHECK(!ok, "a real outside the grammar was taken", t);
+    if (!real_grammar(t, nonzero)) {
+        fuzz::check(!ok, "a real outside the grammar was taken", t);
         return;
     }
     const std::string z(t);
     const double want = std::strtod(z.c_str(), nullptr);
     if (std::isinf(want)) {
-        fuzz::CHECK(!ok, "a real beyond the type was taken", t);
+        fuzz::check(!ok, "a real beyond the type was taken", t);
         return;
     }
     // Below the smallest subnormal: zero, as the table converter reads it, and never -0.
     if (want == 0.0 && nonzero) {
-        fuzz::CHECK(ok && got == 0.0 && !std::signbit(got), "a real below the type not read as 0", t);
+        fuzz::check(ok && got == 0.0 && !std::signbit(got), "a real below the type not read as 0", t);
         return;
     }
     if (std::fabs(want) < std::numeric_limits<double>::min() && want != 0.0) {
-        if (ok) fuzz::CHECK(got == want, "a subnormal real read wrong", t);
+        if (ok) fuzz::check(got == want, "a subnormal real read wrong", t);
         return;
     }
-    fuzz::CHECK(ok, "a good real was refused", t);
-    fuzz::CHECK(got == want && std::signbit(got) == std::signbit(want), "a real read wrong", t);
+    fuzz::check(ok, "a good real was refused", t);
+    fuzz::check(got == want && std::signbit(got) == std::signbit(want), "a real read wrong", t);
 }
 
-template <typename INT>
-void CHECK_INT_TOKEN(std::string_view t, bool (*parse)(std::string_view, INT&)) {
-    INT got = 7;
+template <typename Int>
+void check_int_token(std::string_view t, bool (*parse)(std::string_view, Int&)) {
+    Int got = 7;
     const bool ok = parse(t, got);
     std::size_t i = 0;
     bool negative = false;
@@ -190,20 +190,20 @@ void CHECK_INT_TOKEN(std::string_view t, bool (*parse)(std::string_view, INT&)) 
     const std::size_t first = i;
     long long value = 0;
     bool too_big = false;
-    for (; i < t.size() && IS_DIGIT(t[i]); ++i) {
+    for (; i < t.size() && is_digit(t[i]); ++i) {
         value = value * 10 + (t[i] - '0');
         if (value > 1'000'000'000'000LL) too_big = true, value = 1'000'000'000'000LL;
     }
     if (i == first || i != t.size()) {
-        fuzz::CHECK(!ok, "an integer outside the grammar was taken", t);
+        fuzz::check(!ok, "an integer outside the grammar was taken", t);
         return;
     }
     if (negative) value = -value;
-    if (too_big || value < std::numeric_limits<INT>::min() || value > std::numeric_limits<INT>::max()) {
-        fuzz::CHECK(!ok, "an integer beyond the type was taken", t);
+    if (too_big || value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+        fuzz::check(!ok, "an integer beyond the type was taken", t);
         return;
     }
-    fuzz::CHECK(ok && got == static_cast<INT>(value), "an integer read wrong", t);
+    fuzz::check(ok && got == static_cast<Int>(value), "an integer read wrong", t);
 }
 
 }  // namespace
@@ -212,32 +212,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(double)) {
         double x = 0.0;
         std::memcpy(&x, data, sizeof x);
-        CHECK_FORM(x, 11, 2, FORMAT_REAL17, REAL17_WIDTH);
-        CHECK_FORM(x, 15, 4, FORMAT_REAL23, REAL23_WIDTH);
+        check_form(x, 11, 2, FORMAT_REAL17, kReal17Width);
+        check_form(x, 15, 4, FORMAT_REAL23, kReal23Width);
     }
     const std::string_view token(reinterpret_cast<const char*>(data) + std::min<std::size_t>(size, 8),
                                  size - std::min<std::size_t>(size, 8));
-    CHECK_REAL_TOKEN(token);
+    check_real_token(token);
     // The form taken from the token's digits must be that of its nearest double.
-    char from_digits[REAL23_WIDTH + 1];
+    char from_digits[kReal23Width + 1];
     std::memset(from_digits, '#', sizeof from_digits);
-    if (FORMAT_REAL23_DIGITS(token, from_digits)) {
+    if (format_real23_digits(token, from_digits)) {
         const std::string z(token);
         const double nearest = std::strtod(z.c_str(), nullptr);
-        char want[REAL23_WIDTH];
-        fuzz::CHECK(std::isfinite(nearest) && FORMAT_REAL23(nearest, want) &&
-                        std::memcmp(from_digits, want, REAL23_WIDTH) == 0 && from_digits[REAL23_WIDTH] == '#',
+        char want[kReal23Width];
+        fuzz::check(std::isfinite(nearest) && FORMAT_REAL23(nearest, want) &&
+                        std::memcmp(from_digits, want, kReal23Width) == 0 && from_digits[kReal23Width] == '#',
                     "FORMAT_REAL23_DIGITS differs from FORMAT_REAL23 of the nearest double", token);
     } else {
-        fuzz::CHECK(from_digits[0] == '#', "FORMAT_REAL23_DIGITS wrote and refused", token);
+        fuzz::check(from_digits[0] == '#', "FORMAT_REAL23_DIGITS wrote and refused", token);
     }
     // Exact ties (100000000005 at 11 digits) are all but unreachable from raw
     // bits; from decimal tokens they are a few mutations away.
-    if (double value = 0.0; PARSE_REAL(token, value)) {
-        CHECK_FORM(value, 11, 2, FORMAT_REAL17, REAL17_WIDTH);
-        CHECK_FORM(value, 15, 4, FORMAT_REAL23, REAL23_WIDTH);
+    if (double value = 0.0; parse_real(token, value)) {
+        check_form(value, 11, 2, FORMAT_REAL17, kReal17Width);
+        check_form(value, 15, 4, FORMAT_REAL23, kReal23Width);
     }
-    CHECK_INT_TOKEN<std::int32_t>(token, PARSE_INT32);
-    CHECK_INT_TOKEN<std::int16_t>(token, PARSE_INT16);
+    check_int_token<std::int32_t>(token, parse_int32);
+    check_int_token<std::int16_t>(token, parse_int16);
     return 0;
 }

@@ -4,13 +4,13 @@
 
 namespace grafdoc {
 
-const Page& PAGE_OF(void (*behaviour)()) {
-    for (const CatalogueRow& row : CATALOGUE())
+const Page& page_of(void (*behaviour)()) {
+    for (const CatalogueRow& row : catalogue())
         if (row.behaviour == behaviour) return *row.page;
-    return MENU_PAGE();  // unreachable: the generator only declares behaviours that rows name
+    return menu_page();  // unreachable: the generator only declares behaviours that rows name
 }
 
-void WRITE_PAGE(const Page& page) {
+void write_page(const Page& page) {
     std::string_view text = page.text;
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
@@ -20,19 +20,19 @@ void WRITE_PAGE(const Page& page) {
             MORE();
         } else if (line == kMoreClearMarker) {
             MORE();
-            CLEAR_WINDOW();
+            clear_window();
         } else {
-            WRITELN(line);
+            writeln(line);
         }
     }
 }
 
-void SHOW_PAGE(const Page& page) {
+void show_page(const Page& page) {
     VALID = true;
-    CLEAR_WINDOW();
-    WRITE_PAGE(page);
+    clear_window();
+    write_page(page);
 }
 
-void DISPLAY_MENU() { WRITE_PAGE(MENU_PAGE()); }
+void DISPLAY_MENU() { write_page(menu_page()); }
 
 }  // namespace grafdoc

@@ -37,27 +37,27 @@ struct SubTopicRow {
 };
 
 // Every topic row in test order: the self-tested ones first, then the dispatch chain.
-std::span<const CatalogueRow> CATALOGUE();
-std::span<const CatalogueRow> SELF_TESTED_KEYWORDS();
-std::span<const CatalogueRow> DISPATCH_CHAIN();
-std::span<const SubTopicRow> SUBTOPICS();
-std::span<const Page> PAGES();
-const Page& MENU_PAGE();
+std::span<const CatalogueRow> catalogue();
+std::span<const CatalogueRow> self_tested_keywords();
+std::span<const CatalogueRow> dispatch_chain();
+std::span<const SubTopicRow> subtopics();
+std::span<const Page> pages();
+const Page& menu_page();
 
 // The page of the row whose behaviour is `behaviour`.
-const Page& PAGE_OF(void (*behaviour)());
+const Page& page_of(void (*behaviour)());
 
 // Writes a page from the cursor down, with its breaks.
-void WRITE_PAGE(const Page& page);
+void write_page(const Page& page);
 // Serves a request with a page: VALID, a clear window, the page.
-void SHOW_PAGE(const Page& page);
+void show_page(const Page& page);
 
 // Writes the 23-line menu of topics from the cursor down.
 void DISPLAY_MENU();
 
 // Calls each line of the page that the screen shows (markers left out).
 template <typename F>
-void FOR_EACH_TEXT_LINE(const Page& page, F&& f) {
+void for_each_text_line(const Page& page, F&& f) {
     std::string_view text = page.text;
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');

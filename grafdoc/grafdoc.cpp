@@ -19,34 +19,34 @@ void normalise(STRING20& request) {
 
 }  // namespace
 
-void SERVE_REQUEST() {
+void serve_request() {
     SPLITSCR();
     ASF();
-    for (const CatalogueRow& row : DISPATCH_CHAIN()) {
+    for (const CatalogueRow& row : dispatch_chain()) {
         if (!PART_OF(TOPIC, row.keyword, row.min_length)) continue;
         if (row.behaviour)
             row.behaviour();
         else
-            SHOW_PAGE(*row.page);
+            show_page(*row.page);
     }
 }
 
 namespace {
 // Returns false when the user ends the program here (the Esc key alone).
 bool continue_wait() {
-    WRITELN();
-    WRITELN("Hit any key to continue...");
-    KEY = READKEY();
+    writeln();
+    writeln("Hit any key to continue...");
+    KEY = readkey();
     if (KEY == 0) KEY = 27;
     if (KEY == 27) {
-        if (!KEYPRESSED()) return false;
-        KEY = READKEY();
+        if (!keypressed()) return false;
+        KEY = readkey();
     }
     return true;
 }
 }  // namespace
 
-std::string FIRST_WORD(std::string_view command_tail) {
+std::string first_word(std::string_view command_tail) {
     auto separator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t i = 0;
     while (i < command_tail.size() && separator(command_tail[i])) ++i;
@@ -55,29 +55,29 @@ std::string FIRST_WORD(std::string_view command_tail) {
     return std::string(command_tail.substr(i, j - i));
 }
 
-int RUN_GRAFDOC(std::string_view command_tail) {
-    const std::string word = FIRST_WORD(command_tail);
+int run_grafdoc(std::string_view command_tail) {
+    const std::string word = first_word(command_tail);
     const bool one_shot = !word.empty();
     try {
         ESC = 27;
         HEADER(kTitle);
         for (;;) {
-            CLEAR_WINDOW();
+            clear_window();
             console().screen.text_color(COLOR1);
             console().screen.text_background(BACKGROUND1);
             if (one_shot) {
                 TOPIC = word;
             } else {
                 DISPLAY_MENU();
-                WRITE("Help topic? ");
+                write("Help topic? ");
                 READLINE(TOPIC);
             }
             normalise(TOPIC);
             VALID = false;
-            SERVE_REQUEST();
+            serve_request();
             if (!VALID && !TOPIC.empty()) {
-                WRITE(TOPIC);
-                WRITELN(" is not a valid help topic.");
+                write(TOPIC);
+                writeln(" is not a valid help topic.");
             }
             if (!TOPIC.empty() && !one_shot && !continue_wait()) break;
             if (TOPIC.empty() || one_shot) break;

@@ -7,14 +7,14 @@
 namespace grafdoc {
 
 // The first word of a command tail, words being separated by characters with codes up to 32.
-std::string FIRST_WORD(std::string_view command_tail);
+std::string first_word(std::string_view command_tail);
 
 // Offers the request in TOPIC to every topic, in catalogue order: each one it abbreviates is
 // served. VALID tells whether any was.
-void SERVE_REQUEST();
+void serve_request();
 
 // Runs the viewer on the installed console: the title bar, then one request after another
 // (or the single request of the command tail). Returns the exit code, which is always 0.
-int RUN_GRAFDOC(std::string_view command_tail);
+int run_grafdoc(std::string_view command_tail);
 
 }  // namespace grafdoc

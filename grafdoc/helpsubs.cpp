@@ -164,17 +164,17 @@ void READLINE(STRING20& LINEOUT) {
     LINEOUT = line;
 }
 
-void CLEAR_WINDOW() { console().clear_window(); }
+void clear_window() { console().clear_window(); }
 
-void WRITE(std::string_view text) { console().write(text); }
+void write(std::string_view text) { console().write(text); }
 
-void WRITELN(std::string_view text) {
+void writeln(std::string_view text) {
     console().write(text);
     console().line_end();
 }
 
 // The one place where an extended key is the DOS pair: 0 first, its scan code at the next call.
-char READKEY() {
+char readkey() {
     Console& con = console();
     if (con.pending_scan) {
         const int code = *con.pending_scan;
@@ -189,9 +189,9 @@ char READKEY() {
     return static_cast<char>(key.code);
 }
 
-bool KEYPRESSED() { return console().pending_scan.has_value() || console().key_waiting(); }
+bool keypressed() { return console().pending_scan.has_value() || console().key_waiting(); }
 
-std::string READ_CONSOLE_LINE() {
+std::string read_console_line() {
     Console& con = console();
     if (auto whole = con.keys().read_line()) {
         con.write(*whole);

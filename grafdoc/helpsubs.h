@@ -55,13 +55,13 @@ bool PART_OF(STRING20 STRING_A, STRING20 STRING_B, int MIN_LENGTH);
 void READLINE(STRING20& LINEOUT);
 
 // Console services for topics.
-void CLEAR_WINDOW();                    // clear rows 2 to 25; cursor to the window's top left
-void WRITE(std::string_view text);      // at the cursor, no line end
-void WRITELN(std::string_view text = {});
-char READKEY();        // one key, no echo: an extended key gives 0, then its scan code
-bool KEYPRESSED();     // a key is waiting
+void clear_window();                    // clear rows 2 to 25; cursor to the window's top left
+void write(std::string_view text);      // at the cursor, no line end
+void writeln(std::string_view text = {});
+char readkey();        // one key, no echo: an extended key gives 0, then its scan code
+bool keypressed();     // a key is waiting
 // One plain console line, the console's own editing: Backspace erases a character, Esc erases
 // the line typed so far. Ends with a line end on the screen. At end of input: empty.
-std::string READ_CONSOLE_LINE();
+std::string read_console_line();
 
 }  // namespace grafdoc

@@ -160,7 +160,7 @@ int usage_fault(const std::string& fault) {
 }
 
 int search(const std::string& word) {
-    const std::vector<grafdoc::SearchHit> hits = grafdoc::SEARCH_HELP(word);
+    const std::vector<grafdoc::SearchHit> hits = grafdoc::search_help(word);
     std::string text;
     for (const grafdoc::SearchHit& hit : hits) text += hit.request + ": " + hit.line + "\n";
     Output().write(text);
@@ -185,14 +185,14 @@ int run(const std::string& tail) {
         platform::install_signal_handlers();
         Output out;
         console.plain = [&out](std::string_view text) { out.write(text); };
-        return grafdoc::RUN_GRAFDOC(tail);
+        return grafdoc::run_grafdoc(tail);
     }
 
     int code = 0;
     {
         platform::TerminalScreen terminal;
         console.present = [&terminal](const platform::Screen& s) { terminal.present(s); };
-        code = grafdoc::RUN_GRAFDOC(tail);
+        code = grafdoc::run_grafdoc(tail);
         terminal.present(console.screen);
     }
     return code;

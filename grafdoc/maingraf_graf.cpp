@@ -11,8 +11,8 @@ namespace grafdoc {
 namespace {
 
 // The page of the first row that accepts the answer, with or without its slash.
-const Page* FIND_SUBTOPIC(const STRING20& answer) {
-    for (const SubTopicRow& row : SUBTOPICS()) {
+const Page* find_subtopic(const STRING20& answer) {
+    for (const SubTopicRow& row : subtopics()) {
         if (row.owner != MAINGRAFDOC) continue;
         const std::string_view slashed = row.answer;
         const std::string_view bare = slashed.substr(slashed.starts_with('/') ? 1 : 0);
@@ -24,18 +24,18 @@ const Page* FIND_SUBTOPIC(const STRING20& answer) {
 }  // namespace
 
 void MAINGRAFDOC() {
-    SHOW_PAGE(PAGE_OF(MAINGRAFDOC));
+    show_page(page_of(MAINGRAFDOC));
 
     // VALID doubles as the loop condition: an answer that opens a page or an empty answer both
     // leave it set, so the main loop never reports the GRAF request as invalid.
     VALID = false;
     while (!VALID) {
-        WRITELN("Graf sub-topic?");
-        SUBTOPIC = READ_CONSOLE_LINE();
-        if (const Page* page = FIND_SUBTOPIC(SUBTOPIC)) {
-            SHOW_PAGE(*page);
+        writeln("Graf sub-topic?");
+        SUBTOPIC = read_console_line();
+        if (const Page* page = find_subtopic(SUBTOPIC)) {
+            show_page(*page);
         } else if (!SUBTOPIC.empty()) {
-            WRITELN("Invalid sub-topic");
+            writeln("Invalid sub-topic");
         } else {
             VALID = true;
         }

@@ -6,19 +6,19 @@
 namespace grafdoc {
 
 void HELP_PRINTERS() {
-    SHOW_PAGE(PAGE_OF(HELP_PRINTERS));
-    KEY = READKEY();
+    show_page(page_of(HELP_PRINTERS));
+    KEY = readkey();
     if (KEY == 0) {
         // An extended key (arrow, function key) chooses nothing. Its scan code is taken here
         // too, so that the key is used up whole instead of answering the next wait for a key.
-        static_cast<void>(READKEY());
+        static_cast<void>(readkey());
         return;
     }
     const char key[] = {KEY, '\0'};
-    for (const SubTopicRow& row : SUBTOPICS()) {
+    for (const SubTopicRow& row : subtopics()) {
         if (row.owner == HELP_PRINTERS && PART_OF(key, row.answer, row.min_length)) {
-            CLEAR_WINDOW();
-            WRITE_PAGE(*row.page);
+            clear_window();
+            write_page(*row.page);
             return;
         }
     }

@@ -14,6 +14,6 @@ struct SearchHit {
 
 // Every topic page, then each of its sub-topic pages, in catalogue order, whose text holds
 // `word` in any letter case.
-std::vector<SearchHit> SEARCH_HELP(std::string_view word);
+std::vector<SearchHit> search_help(std::string_view word);
 
 }  // namespace grafdoc

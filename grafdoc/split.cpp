@@ -7,8 +7,8 @@
 namespace grafdoc {
 
 void SPLITSCR() {
-    for (const CatalogueRow& row : SELF_TESTED_KEYWORDS())
-        if (row.behaviour == SPLITSCR && PART_OF(TOPIC, row.keyword, row.min_length)) SHOW_PAGE(*row.page);
+    for (const CatalogueRow& row : self_tested_keywords())
+        if (row.behaviour == SPLITSCR && PART_OF(TOPIC, row.keyword, row.min_length)) show_page(*row.page);
 }
 
 }  // namespace grafdoc

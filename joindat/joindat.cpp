@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::string_view USAGE[] = {
+constexpr std::string_view kUsage[] = {
     "",
     "Program JoinDat: Data Join",
     "",
@@ -35,202 +35,202 @@ constexpr std::string_view USAGE[] = {
     "",
 };
 
-enum class KIND { LINEAR, SCATTER };
+enum class Kind { Linear, Scatter };
 
 // Stops on anything but a good number: the body has no room for guesses, and
 // a silent zero would be indistinguishable from a real one.
-[[noreturn]] void ENDS_EARLY(const std::string& name, std::int64_t line) {
-    WRITE_ERROR_LINE("The file " + name + " ends at line " + std::to_string(line) +
+[[noreturn]] void ends_early(const std::string& name, std::int64_t line) {
+    write_error_line("The file " + name + " ends at line " + std::to_string(line) +
                        ", before all the values that its counts promise.  Program halted.");
-    HALT(1);
+    halt(1);
 }
 
-[[noreturn]] void ENDS_EARLY(const TEXT_INPUT& in) { ENDS_EARLY(in.NAME(), in.LINE_NUMBER()); }
+[[noreturn]] void ends_early(const TextInput& in) { ends_early(in.name(), in.line_number()); }
 
-[[noreturn]] void NEEDS_WIDE_EXPONENT(const std::string& where) {
-    WRITE_ERROR_LINE("The value at " + where +
+[[noreturn]] void needs_wide_exponent(const std::string& where) {
+    write_error_line("The value at " + where +
                        " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
-    HALT(1);
+    halt(1);
 }
 
-double READ_VALUE(TEXT_INPUT& in) {
+double read_value(TextInput& in) {
     double value = 0.0;
-    switch (READ_REAL_FIELD(in, value)) {
-    case FIELD_STATUS::OK:
+    switch (read_real_field(in, value)) {
+    case FieldStatus::Ok:
         return value;
-    case FIELD_STATUS::MALFORMED:
-        RUN_ERROR(ERR_MALFORMED_NUMBER, in.WHERE());
-    case FIELD_STATUS::END_OF_FILE:
+    case FieldStatus::Malformed:
+        run_error(kErrMalformedNumber, in.where());
+    case FieldStatus::EndOfFile:
         break;
     }
-    ENDS_EARLY(in);
+    ends_early(in);
 }
 
-void COPY_VALUE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
-    if (!out.WRITE_REAL17_LINE(READ_VALUE(in))) NEEDS_WIDE_EXPONENT(in.WHERE());
+void copy_value(TextInput& in, TextOutput& out) {
+    if (!out.write_real17_line(read_value(in))) needs_wide_exponent(in.where());
 }
 
-constexpr std::size_t VALUE_BYTES = REAL17_WIDTH + 2;
+constexpr std::size_t kValueBytes = kReal17Width + 2;
 // What the converted values of the chunks waiting to be written may take together.
-constexpr std::uint64_t CHUNK_MEMORY = std::uint64_t{24} << 20;
+constexpr std::uint64_t kChunkMemory = std::uint64_t{24} << 20;
 
 // `needed` values of a linear body, read and converted on several threads. Every value is one
 // output line of 19 bytes, so a chunk's values go where the count of the values before it says;
 // the chunks are written and checked in their order, and the first failure in that order is
 // reported as the one-thread copy reports it. The values after the last one needed are never
 // looked at. False, with nothing read or written, when the copy is better left to one thread.
-bool COPY_IN_CHUNKS(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int64_t needed) {
+bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
     std::uint64_t start = 0;
-    if (needed <= 0 || !out.SEEKABLE() || !in.NEXT_LINE_AT(start)) return false;
-    const std::uint64_t size = in.FILE().info().size;
+    if (needed <= 0 || !out.seekable() || !in.next_line_at(start)) return false;
+    const std::uint64_t size = in.file().info().size;
     if (size <= start) return false;
-    const WORK_SHARE share = SHARE_WORK(size - start);
-    if (share.THREADS < 2) return false;
-    const std::size_t ahead = std::size_t{share.THREADS} + 2;
+    const WorkShare share = share_work(size - start);
+    if (share.threads < 2) return false;
+    const std::size_t ahead = std::size_t{share.threads} + 2;
     // A value takes at least two bytes of the input (a digit and its line end) and 19 of the
     // output.
-    const std::uint64_t chunk_size = std::max<std::uint64_t>(1, std::min<std::uint64_t>(share.CHUNK, CHUNK_MEMORY / ahead / 10));
+    const std::uint64_t chunk_size = std::max<std::uint64_t>(1, std::min<std::uint64_t>(share.Chunk, kChunkMemory / ahead / 10));
     const auto count = static_cast<std::size_t>((size - start + chunk_size - 1) / chunk_size);
-    const std::size_t piece = TEXT_INPUT::LINE_PIECE();
+    const std::size_t piece = TextInput::line_piece();
 
-    enum class STOP { NONE, MALFORMED, WIDE_EXPONENT };
-    struct RESULT {
+    enum class Stop { None, Malformed, WideExponent };
+    struct Result {
         std::vector<char> values;  // 19 bytes each, `used` of them taken
         std::size_t used = 0;
         std::int64_t lines = 0;
-        STOP stop = STOP::NONE;
+        Stop stop = Stop::None;
         std::int64_t stop_line = 0;  // within the chunk, from 1
         bool ctrl_z = false;
         int read_error = 0;
     };
-    std::vector<RESULT> slots(ahead);
-    const std::uint64_t base = out.RESERVE(static_cast<std::uint64_t>(needed) * VALUE_BYTES);
+    std::vector<Result> slots(ahead);
+    const std::uint64_t base = out.reserve(static_cast<std::uint64_t>(needed) * kValueBytes);
     std::int64_t written = 0;
-    std::int64_t lines_before = in.LINE_NUMBER();
-    const std::string& name = in.NAME();
+    std::int64_t lines_before = in.line_number();
+    const std::string& name = in.name();
 
-    RUN_CHUNKS(
-        share.THREADS, count, ahead,
+    run_chunks(
+        share.threads, count, ahead,
         [&](std::size_t c, unsigned, const platform::stop_token& stop) {
-            RESULT& mine = slots[c % ahead];
+            Result& mine = slots[c % ahead];
             mine.used = 0;
-            mine.stop = STOP::NONE;
+            mine.stop = Stop::None;
             const std::uint64_t begin = start + c * chunk_size;
-            CHUNK_LINES lines(in.FILE(), begin, std::min(size, begin + chunk_size), start, piece, true);
+            ChunkLines lines(in.file(), begin, std::min(size, begin + chunk_size), start, piece, true);
             std::string_view line;
-            while (lines.NEXT(line, stop)) {
+            while (lines.next(line, stop)) {
                 if (line.empty()) continue;  // a blank line holds no field
                 // The field's token as the one-thread reader finds it: an overlong line is read
                 // in pieces, and a token that reaches the end of its piece may have lost digits.
-                const std::uint64_t lead = lines.LEAD();
+                const std::uint64_t lead = lines.lead();
                 const auto room = static_cast<std::size_t>(piece - lead % piece);
                 std::size_t j = 0;
                 while (j < line.size() && j < room && static_cast<unsigned char>(line[j]) > ' ') ++j;
                 double value = 0.0;
-                if (j == room || !PARSE_REAL(line.substr(0, j), value)) {
-                    mine.stop = STOP::MALFORMED;
+                if (j == room || !parse_real(line.substr(0, j), value)) {
+                    mine.stop = Stop::Malformed;
                 } else {
-                    if (mine.values.size() - mine.used < VALUE_BYTES)
+                    if (mine.values.size() - mine.used < kValueBytes)
                         mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
                     char* const at = mine.values.data() + mine.used;
                     if (FORMAT_REAL17(value, at)) {
-                        at[REAL17_WIDTH] = '\r';
-                        at[REAL17_WIDTH + 1] = '\n';
-                        mine.used += VALUE_BYTES;
+                        at[kReal17Width] = '\r';
+                        at[kReal17Width + 1] = '\n';
+                        mine.used += kValueBytes;
                     } else {
-                        mine.stop = STOP::WIDE_EXPONENT;
+                        mine.stop = Stop::WideExponent;
                     }
                 }
-                if (mine.stop != STOP::NONE) {
-                    mine.stop_line = lines.LINES();
+                if (mine.stop != Stop::None) {
+                    mine.stop_line = lines.lines();
                     break;
                 }
             }
-            mine.lines = lines.LINES();
-            mine.ctrl_z = lines.CTRL_Z();
-            mine.read_error = lines.READ_ERROR();
+            mine.lines = lines.lines();
+            mine.ctrl_z = lines.ctrl_z();
+            mine.read_error = lines.read_error();
         },
         [&](std::size_t c) {
-            const RESULT& chunk = slots[c % ahead];
-            const auto have = static_cast<std::int64_t>(chunk.used / VALUE_BYTES);
+            const Result& chunk = slots[c % ahead];
+            const auto have = static_cast<std::int64_t>(chunk.used / kValueBytes);
             const std::int64_t take = std::min(have, needed - written);
-            const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * VALUE_BYTES);
-            if (out.TRY_WRITE_AT(bytes, base + static_cast<std::uint64_t>(written) * VALUE_BYTES) != 0) out.WRITE_FAILED();
+            const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * kValueBytes);
+            if (out.try_write_at(bytes, base + static_cast<std::uint64_t>(written) * kValueBytes) != 0) out.write_failed();
             written += take;
             if (written == needed) return false;
-            if (chunk.stop == STOP::MALFORMED)
-                RUN_ERROR(ERR_MALFORMED_NUMBER, name + " line " + std::to_string(lines_before + chunk.stop_line));
-            if (chunk.stop == STOP::WIDE_EXPONENT)
-                NEEDS_WIDE_EXPONENT(name + " line " + std::to_string(lines_before + chunk.stop_line));
+            if (chunk.stop == Stop::Malformed)
+                run_error(kErrMalformedNumber, name + " line " + std::to_string(lines_before + chunk.stop_line));
+            if (chunk.stop == Stop::WideExponent)
+                needs_wide_exponent(name + " line " + std::to_string(lines_before + chunk.stop_line));
             if (chunk.read_error != 0)
-                RUN_ERROR(ERR_DISK_READ, name + " line " + std::to_string(lines_before + chunk.lines));
+                run_error(kErrDiskRead, name + " line " + std::to_string(lines_before + chunk.lines));
             lines_before += chunk.lines;
             return !chunk.ctrl_z;
         },
         [] {});
-    if (written < needed) ENDS_EARLY(name, lines_before);
+    if (written < needed) ends_early(name, lines_before);
     return true;
 }
 
-void COPY_TEXT_LINE(TEXT_INPUT& in, TEXT_OUTPUT& out) {
+void copy_text_line(TextInput& in, TextOutput& out) {
     std::string text;
-    if (!READ_TEXT_FIELD(in, text)) ENDS_EARLY(in);
-    out.WRITE_LINE(text);
+    if (!read_text_field(in, text)) ends_early(in);
+    out.write_line(text);
 }
 
 // Negative counts are the plotting command's own marks (a text, a dotted
 // set, a line weight, each followed by more lines); copied as counts they
 // would shift every later field, often without any error showing.
-void CHECK_COUNT(const TEXT_INPUT& in, std::int32_t count) {
+void check_count(const TextInput& in, std::int32_t count) {
     if (count >= 0) return;
-    WRITE_ERROR_LINE("The point count " + std::to_string(count) + " at " + in.WHERE() +
+    write_error_line("The point count " + std::to_string(count) + " at " + in.where() +
                        " cannot be copied by JoinDat.  Program halted.");
-    HALT(1);
+    halt(1);
 }
 
-std::int32_t READ_COUNT(TEXT_INPUT& in) {
+std::int32_t read_count(TextInput& in) {
     std::int32_t count = 0;
-    switch (READ_INT_FIELD(in, count)) {
-    case FIELD_STATUS::OK:
-        CHECK_COUNT(in, count);
+    switch (read_int_field(in, count)) {
+    case FieldStatus::Ok:
+        check_count(in, count);
         return count;
-    case FIELD_STATUS::MALFORMED:
-        RUN_ERROR(ERR_MALFORMED_NUMBER, in.WHERE());
-    case FIELD_STATUS::END_OF_FILE:
+    case FieldStatus::Malformed:
+        run_error(kErrMalformedNumber, in.where());
+    case FieldStatus::EndOfFile:
         break;
     }
-    ENDS_EARLY(in);
+    ends_early(in);
 }
 
-void WRITE_ZEROS(TEXT_OUTPUT& out, std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) out.WRITE_REAL17_LINE(0.0);
+void write_zeros(TextOutput& out, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) out.write_real17_line(0.0);
 }
 
-void COPY_LINEAR(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t lines, std::int32_t points,
+void copy_linear(TextInput& in, TextOutput& out, std::int32_t lines, std::int32_t points,
                  std::int32_t other_points) {
     const std::int64_t padding = std::int64_t{other_points} - points;
     // Lines without points hold nothing to copy (and are never padded):
     // walking two thousand million of them would only burn time.
     if (points == 0 && padding <= 0) return;
-    if (padding <= 0 && COPY_IN_CHUNKS(in, out, std::int64_t{lines} * points)) return;
+    if (padding <= 0 && copy_in_chunks(in, out, std::int64_t{lines} * points)) return;
     for (std::int32_t l = 0; l < lines; ++l) {
-        for (std::int32_t p = 0; p < points; ++p) COPY_VALUE(in, out);
-        WRITE_ZEROS(out, padding);
+        for (std::int32_t p = 0; p < points; ++p) copy_value(in, out);
+        write_zeros(out, padding);
     }
 }
 
-void COPY_SCATTER(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t sets, std::int32_t first_count) {
+void copy_scatter(TextInput& in, TextOutput& out, std::int32_t sets, std::int32_t first_count) {
     std::int32_t count = first_count;
     for (std::int32_t s = 1; s <= sets; ++s) {
-        COPY_TEXT_LINE(in, out);  // connect line
-        COPY_TEXT_LINE(in, out);  // mark line
+        copy_text_line(in, out);  // connect line
+        copy_text_line(in, out);  // mark line
         for (std::int32_t p = 0; p < count; ++p) {
-            COPY_VALUE(in, out);  // X
-            COPY_VALUE(in, out);  // Y
+            copy_value(in, out);  // X
+            copy_value(in, out);  // Y
         }
         if (s < sets) {
-            count = READ_COUNT(in);
-            out.WRITE_INT_LINE(count);
+            count = read_count(in);
+            out.write_int_line(count);
         }
     }
 }
@@ -241,57 +241,57 @@ void COPY_SCATTER(TEXT_INPUT& in, TEXT_OUTPUT& out, std::int32_t sets, std::int3
 // the copy reads far enough to find that nothing follows. A padded line is
 // backed by its own values, so lines without points cannot be padded: nothing
 // tells a count of three such lines from one of two thousand million.
-void CHECK_PADDABLE(const TEXT_INPUT& in1, std::int32_t points1, const TEXT_INPUT& in2, std::int32_t points2) {
+void check_paddable(const TextInput& in1, std::int32_t points1, const TextInput& in2, std::int32_t points2) {
     if (points1 != 0 && points2 != 0) return;
-    WRITE_ERROR_LINE("The lines of " + (points1 == 0 ? in1 : in2).NAME() +
+    write_error_line("The lines of " + (points1 == 0 ? in1 : in2).name() +
                        " hold no points, so JoinDat cannot pad them with zeros.  Program halted.");
-    HALT(1);
+    halt(1);
 }
 
 // The longer point count backs the padding of the first file's lines, which
 // are written before the second file is copied: its first line is read (and
 // so checked) ahead. The first file's count needs no such proof, since its
 // whole body has been copied before any line of the second is padded.
-void PROVE_FIRST_LINE(TEXT_INPUT& in, std::int32_t points) {
-    for (std::int32_t p = 0; p < points; ++p) READ_VALUE(in);
+void prove_first_line(TextInput& in, std::int32_t points) {
+    for (std::int32_t p = 0; p < points; ++p) read_value(in);
 }
 
 // The refusals of a header do not say which file they are about; with two inputs the user
 // needs to know.
-void READ_HEADER_OF(TEXT_INPUT& in, DATA_HEADER& header) {
+void read_header_of(TextInput& in, DATA_HEADER& header) {
     try {
         READ_HEADER(in, header);
-    } catch (const RUNTIME_ERROR&) {
+    } catch (const RuntimeError&) {
         throw;  // its report names the file already
-    } catch (const PROGRAM_HALT&) {
-        WRITE_ERROR_LINE("joindat: the header refused above is that of the input file " + in.NAME() + ".");
+    } catch (const ProgramHalt&) {
+        write_error_line("joindat: the header refused above is that of the input file " + in.name() + ".");
         throw;
     }
 }
 
 // Bytes of a linear body: every value is 17 characters and CR LF. Saturates instead of
 // wrapping, since only the comparison with the free space matters.
-std::uint64_t LINEAR_BODY_BYTES(std::int64_t lines, std::int64_t points) {
-    constexpr std::uint64_t VALUE = REAL17_WIDTH + 2;
+std::uint64_t linear_body_bytes(std::int64_t lines, std::int64_t points) {
+    constexpr std::uint64_t kValue = kReal17Width + 2;
     if (lines <= 0 || points <= 0) return 0;
     const auto l = static_cast<std::uint64_t>(lines);
     const auto p = static_cast<std::uint64_t>(points);
     const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-    if (p > most / VALUE || l > most / (p * VALUE)) return most;
-    return l * p * VALUE;
+    if (p > most / kValue || l > most / (p * kValue)) return most;
+    return l * p * kValue;
 }
 
-KIND KIND_OF(TEXT_INPUT& in) {
+Kind kind_of(TextInput& in) {
     std::string line;
-    READ_TEXT_FIELD(in, line);
-    return IS_SCATTER_LINE(line) ? KIND::SCATTER : KIND::LINEAR;
+    read_text_field(in, line);
+    return is_scatter_line(line) ? Kind::Scatter : Kind::Linear;
 }
 
-void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
+void merge_icons(DATA_HEADER& h1, const DATA_HEADER& h2) {
     const int m = std::max<int>(h1.ICON_COUNT, h2.ICON_COUNT);
     if (m <= 0) return;
     for (int k = std::max<int>(h1.ICON_COUNT, 0); k < m; ++k) h1.ICON_SPEC[static_cast<std::size_t>(k)].clear();
-    for (int k = 0; k < m && m + k < MAX_ICONS; ++k) {
+    for (int k = 0; k < m && m + k < kMaxIcons; ++k) {
         const auto to = static_cast<std::size_t>(m) + static_cast<std::size_t>(k);
         h1.ICON_SPEC[to] = (k < h2.ICON_COUNT) ? h2.ICON_SPEC[static_cast<std::size_t>(k)] : "";
     }
@@ -300,35 +300,35 @@ void MERGE_ICONS(DATA_HEADER& h1, const DATA_HEADER& h2) {
 
 }  // namespace
 
-void WRITE_USAGE() {
-    for (const std::string_view line : USAGE) WRITE_CONSOLE_LINE(line);
+void write_usage() {
+    for (const std::string_view line : kUsage) write_console_line(line);
 }
 
-void JOINDAT() {
+void joindat() {
     DATA_HEADER h1;
     DATA_HEADER h2;
     INIT_HEADER(h1);
     INIT_HEADER(h2);
 
-    if (PARAM_COUNT() == 0) {
-        CLEAR_CONSOLE_SCREEN();
-        WRITE_USAGE();
-        HALT(1);
+    if (param_count() == 0) {
+        clear_console_screen();
+        write_usage();
+        halt(1);
     }
     // A fourth name is most likely a user who thinks JoinDat joins three files: taking the
     // third as the output would overwrite an input.
-    if (PARAM_COUNT() > 3) {
-        WRITE_ERROR_LINE("JoinDat takes three file names, two inputs and the output, but " +
-                           std::to_string(PARAM_COUNT()) + " were given.  Program halted.");
-        WRITE_ERROR_LINE("The calling format is: JoinDat InFile1 InFile2 OutFile");
-        HALT(1);
+    if (param_count() > 3) {
+        write_error_line("JoinDat takes three file names, two inputs and the output, but " +
+                           std::to_string(param_count()) + " were given.  Program halted.");
+        write_error_line("The calling format is: JoinDat InFile1 InFile2 OutFile");
+        halt(1);
     }
 
     // The answer to a prompt would be taken from the data.
-    for (int k = 1; k <= PARAM_COUNT() && PARAM_COUNT() < 3; ++k) {
-        if (PARAM_STR(k) != STANDARD_STREAM_NAME) continue;
-        WRITE_ERROR_LINE("joindat: standard input holds the data of the input -, so all three names must be given.");
-        HALT(2);
+    for (int k = 1; k <= param_count() && param_count() < 3; ++k) {
+        if (param_str(k) != kStandardStreamName) continue;
+        write_error_line("joindat: standard input holds the data of the input -, so all three names must be given.");
+        halt(2);
     }
 
     std::string name1;
@@ -342,84 +342,84 @@ void JOINDAT() {
     ADD_DEFAULT_EXT(name_out, ".dat");
 
     if (!FILE_EXISTS(name1)) {
-        WRITE_ERROR_LINE("File " + name1 + " does not exist.  Program halted.");
-        HALT(1);
+        write_error_line("File " + name1 + " does not exist.  Program halted.");
+        halt(1);
     }
     if (!FILE_EXISTS(name2)) {
-        WRITE_ERROR_LINE("File " + name2 + " does not exist.  Program halted.");
-        HALT(2);
+        write_error_line("File " + name2 + " does not exist.  Program halted.");
+        halt(2);
     }
     // Replacing an input with the output is never what the user meant.
-    if (OUTPUT_IS_INPUT(name_out, name1) || OUTPUT_IS_INPUT(name_out, name2)) {
-        WRITE_ERROR_LINE("The output file " + name_out + " is one of the input files.  Program halted.");
-        HALT(1);
+    if (output_is_input(name_out, name1) || output_is_input(name_out, name2)) {
+        write_error_line("The output file " + name_out + " is one of the input files.  Program halted.");
+        halt(1);
     }
 
-    TEXT_INPUT in1;
-    TEXT_INPUT in2;
-    in1.OPEN(name1);
-    in2.OPEN(name2);
-    TEXT_OUTPUT out;
-    out.CREATE(name_out);
+    TextInput in1;
+    TextInput in2;
+    in1.open(name1);
+    in2.open(name2);
+    TextOutput out;
+    out.create(name_out);
 
-    READ_HEADER_OF(in1, h1);
-    READ_HEADER_OF(in2, h2);
+    read_header_of(in1, h1);
+    read_header_of(in2, h2);
     const std::int32_t lines1 = h1.LINE_COUNT;
     const std::int32_t lines2 = h2.LINE_COUNT;
     const std::int32_t points1 = h1.POINT_COUNT;
     const std::int32_t points2 = h2.POINT_COUNT;
 
-    const KIND kind1 = KIND_OF(in1);
-    const KIND kind2 = KIND_OF(in2);
+    const Kind kind1 = kind_of(in1);
+    const Kind kind2 = kind_of(in2);
     if (kind1 != kind2) {
-        WRITE_ERROR_LINE("The input files are not of the same type; i.e. one is a scatter plot file");
-        WRITE_ERROR_LINE("and the other is a linear plot file.  Mixed plot types may not be combined");
-        WRITE_ERROR_LINE("with JoinDat.");
-        HALT(1);
+        write_error_line("The input files are not of the same type; i.e. one is a scatter plot file");
+        write_error_line("and the other is a linear plot file.  Mixed plot types may not be combined");
+        write_error_line("with JoinDat.");
+        halt(1);
     }
 
-    in1.REWIND();
-    in2.REWIND();
-    READ_HEADER_OF(in1, h1);
-    CHECK_COUNT(in1, points1);
-    READ_HEADER_OF(in2, h2);
-    CHECK_COUNT(in2, points2);
+    in1.rewind();
+    in2.rewind();
+    read_header_of(in1, h1);
+    check_count(in1, points1);
+    read_header_of(in2, h2);
+    check_count(in2, points2);
 
-    MERGE_ICONS(h1, h2);
+    merge_icons(h1, h2);
 
-    if (kind1 == KIND::LINEAR && h1.POINT_COUNT != h2.POINT_COUNT) {
-        WRITE_ERROR_LINE("The files do not contain the same number of points per line;");
-        WRITE_ERROR_LINE("The smaller of the two will be \"zero padded\" to the length");
-        WRITE_ERROR_LINE("of the longer file.");
+    if (kind1 == Kind::Linear && h1.POINT_COUNT != h2.POINT_COUNT) {
+        write_error_line("The files do not contain the same number of points per line;");
+        write_error_line("The smaller of the two will be \"zero padded\" to the length");
+        write_error_line("of the longer file.");
         h1.POINT_COUNT = std::max(h1.POINT_COUNT, h2.POINT_COUNT);
-        CHECK_PADDABLE(in1, points1, in2, points2);
+        check_paddable(in1, points1, in2, points2);
         if (points1 < points2) {
-            PROVE_FIRST_LINE(in2, points2);
-            in2.REWIND();
-            READ_HEADER_OF(in2, h2);
+            prove_first_line(in2, points2);
+            in2.rewind();
+            read_header_of(in2, h2);
         }
     }
 
     const std::int64_t total_lines = std::int64_t{h1.LINE_COUNT} + h2.LINE_COUNT;
     if (total_lines > std::numeric_limits<std::int32_t>::max()) {
-        WRITE_ERROR_LINE("The two files together hold more lines than a plot file can count.  Program halted.");
-        HALT(1);
+        write_error_line("The two files together hold more lines than a plot file can count.  Program halted.");
+        halt(1);
     }
     h1.LINE_COUNT = static_cast<std::int32_t>(total_lines);
 
     WRITE_HEADER(out, h1);
 
-    if (kind1 == KIND::LINEAR) {
-        out.CHECK_SPACE(LINEAR_BODY_BYTES(total_lines, h1.POINT_COUNT));
-        COPY_LINEAR(in1, out, lines1, points1, points2);
-        COPY_LINEAR(in2, out, lines2, points2, points1);
+    if (kind1 == Kind::Linear) {
+        out.check_space(linear_body_bytes(total_lines, h1.POINT_COUNT));
+        copy_linear(in1, out, lines1, points1, points2);
+        copy_linear(in2, out, lines2, points2, points1);
     } else {
-        COPY_SCATTER(in1, out, lines1, points1);
-        out.WRITE_INT_LINE(points2);
-        COPY_SCATTER(in2, out, lines2, points2);
+        copy_scatter(in1, out, lines1, points1);
+        out.write_int_line(points2);
+        copy_scatter(in2, out, lines2, points2);
     }
 
-    in1.CLOSE();
-    in2.CLOSE();
-    out.CLOSE();
+    in1.close();
+    in2.close();
+    out.close();
 }

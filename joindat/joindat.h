@@ -3,9 +3,9 @@
 #pragma once
 
 // The usage text, line by line.
-void WRITE_USAGE();
+void write_usage();
 
-// The whole run on the recorded command line (SET_PARAMS, or RUN_PROGRAM from
-// main). Returns on success; every stop throws PROGRAM_HALT or RUNTIME_ERROR
+// The whole run on the recorded command line (set_params, or run_program from
+// main). Returns on success; every stop throws ProgramHalt or RuntimeError
 // as the DATASUBS routines do. A failed run removes the output it created.
-void JOINDAT();
+void joindat();

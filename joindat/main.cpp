@@ -28,9 +28,9 @@ Full documentation: man joindat
 
 int main(int argc, char* argv[]) {
     std::vector<const char*> operands;
-    const int code = TAKE_OPTIONS(argc, argv, {"joindat", kHelp, GRAF_VERSION}, operands);
+    const int code = take_options(argc, argv, {"joindat", kHelp, GRAF_VERSION}, operands);
     if (code >= 0) return code;
     // Ctrl-C and the like must take the unfinished output's temporary file with them.
     platform::install_signal_handlers();
-    return RUN_PROGRAM(static_cast<int>(operands.size()), operands.data(), JOINDAT);
+    return run_program(static_cast<int>(operands.size()), operands.data(), joindat);
 }

@@ -26,10 +26,10 @@ int scan_of_letter(char c) {
         case 'D': return scan::Left;
         case 'H': return scan::Home;
         case 'F': return scan::End;
-        case 'P': return scan::F1;
-        case 'Q': return scan::F1 + 1;
-        case 'R': return scan::F1 + 2;
-        case 'S': return scan::F1 + 3;
+        case 'P': return scan::kF1;
+        case 'Q': return scan::kF1 + 1;
+        case 'R': return scan::kF1 + 2;
+        case 'S': return scan::kF1 + 3;
         default: return -1;
     }
 }
@@ -43,10 +43,10 @@ int scan_of_tilde(int n) {
         case 4: case 8: return scan::End;
         case 5: return scan::PageUp;
         case 6: return scan::PageDown;
-        case 11: case 12: case 13: case 14: case 15: return scan::F1 + (n - 11);
-        case 17: case 18: case 19: case 20: case 21: return scan::F1 + 5 + (n - 17);
-        case 23: return scan::F11;
-        case 24: return scan::F12;
+        case 11: case 12: case 13: case 14: case 15: return scan::kF1 + (n - 11);
+        case 17: case 18: case 19: case 20: case 21: return scan::kF1 + 5 + (n - 17);
+        case 23: return scan::kF11;
+        case 24: return scan::kF12;
         default: return -1;
     }
 }
@@ -63,7 +63,7 @@ void KeyDecoder::finish(std::deque<Key>& out) {
         scan = scan_of_letter(final);
     } else if (buf_.size() == 4 && buf_[2] == '[') {
         // Linux console F1..F5: ESC [ [ A..E
-        if (final >= 'A' && final <= 'E') scan = scan::F1 + (final - 'A');
+        if (final >= 'A' && final <= 'E') scan = scan::kF1 + (final - 'A');
     } else if (final == '~') {
         // First parameter only; modifiers (";5") are ignored. A sequence can
         // carry fourteen digits; held at 1000, no known key is reached and

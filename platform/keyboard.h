@@ -12,7 +12,7 @@
 namespace platform {
 
 namespace scan {
-inline constexpr int F1 = 59;   // F1..F10 are 59..68
+inline constexpr int kF1 = 59;   // F1..F10 are 59..68
 inline constexpr int Home = 71;
 inline constexpr int Up = 72;
 inline constexpr int PageUp = 73;
@@ -23,8 +23,8 @@ inline constexpr int Down = 80;
 inline constexpr int PageDown = 81;
 inline constexpr int Insert = 82;
 inline constexpr int Delete = 83;
-inline constexpr int F11 = 133;
-inline constexpr int F12 = 134;
+inline constexpr int kF11 = 133;
+inline constexpr int kF12 = 134;
 }  // namespace scan
 
 // One key press.

@@ -428,14 +428,14 @@ int main(int argc, char** argv) {
                ", &kPages[" + std::to_string(index[row.page]) + "]},\n";
     }
     out += "};\n\n}  // namespace\n\n";
-    out += "std::span<const Page> PAGES() { return kPages; }\n";
-    out += "const Page& MENU_PAGE() { return kMenu; }\n";
-    out += "std::span<const CatalogueRow> CATALOGUE() { return kCatalogue; }\n";
-    out += "std::span<const CatalogueRow> SELF_TESTED_KEYWORDS() { return CATALOGUE().first(" +
+    out += "std::span<const Page> pages() { return kPages; }\n";
+    out += "const Page& menu_page() { return kMenu; }\n";
+    out += "std::span<const CatalogueRow> catalogue() { return kCatalogue; }\n";
+    out += "std::span<const CatalogueRow> self_tested_keywords() { return catalogue().first(" +
            std::to_string(self_tested) + "); }\n";
-    out += "std::span<const CatalogueRow> DISPATCH_CHAIN() { return CATALOGUE().subspan(" +
+    out += "std::span<const CatalogueRow> dispatch_chain() { return catalogue().subspan(" +
            std::to_string(self_tested) + "); }\n";
-    out += "std::span<const SubTopicRow> SUBTOPICS() { return kSubTopics; }\n\n";
+    out += "std::span<const SubTopicRow> subtopics() { return kSubTopics; }\n\n";
     out += "}  // namespace grafdoc\n";
     if (!write_file(argv[2], out)) return 1;
 

@@ -1,6 +1,6 @@
 // col2curv against a plain rendering of its algorithm: one pass to count, one to find the rows,
 // one per output line, every line re-scanned with NEXT_NUMBER and every value converted and
-// written with REAL23_STR. The fast ways (two passes, digits copied from the tokens, buffers
+// written with real23_str. The fast ways (two passes, digits copied from the tokens, buffers
 // written at their places, batches for an output that only appends) must give the same bytes,
 // the same console text and the same exit code on generated tables of every kind.
 #include "col2curv/col2curv.h"
@@ -175,10 +175,10 @@ Outcome RunInProcess(const ScratchDir& dir, const std::string& out_name, const s
     for (const auto& a : args) argv.push_back(a.c_str());
     std::istringstream in;
     std::ostringstream console;
-    SET_CONSOLE(in, console);
+    set_console(in, console);
     Outcome o;
-    o.exit_code = RUN_PROGRAM(static_cast<int>(argv.size()), argv.data(), [&] { COL2CURV(memory); });
-    RESET_CONSOLE();
+    o.exit_code = run_program(static_cast<int>(argv.size()), argv.data(), [&] { col2curv(memory); });
+    reset_console();
     o.console = console.str();
     if (fifo) {
         // Frees the reader should the run have stopped before opening its output.
@@ -223,7 +223,7 @@ public:
 
 // Memory bounds from one value (every line written one value at a time, one pass per line) to
 // the real one (everything at once).
-constexpr std::size_t kMemories[] = {25, 3 * 25, 7 * 25, 300 * 25, COLUMN_MEMORY};
+constexpr std::size_t kMemories[] = {25, 3 * 25, 7 * 25, 300 * 25, kColumnMemory};
 
 TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
 {

@@ -1,6 +1,6 @@
 // A plain rendering of col2curv's algorithm, for comparing the program with: one pass to count,
 // one to find the rows, one per output line, every line re-scanned with NEXT_NUMBER and every
-// value converted and written with REAL23_STR.
+// value converted and written with real23_str.
 #pragma once
 
 #include "datasubs/datasubs.h"
@@ -59,7 +59,7 @@ inline Outcome Reference(const std::string& table, const std::string& in_name, c
         while (blanks < p.size() && static_cast<unsigned char>(p[blanks]) <= ' ') ++blanks;
         p.erase(0, blanks);
         std::int16_t v = 0;
-        if (!PARSE_INT16(p, v)) {
+        if (!parse_int16(p, v)) {
             char number[8];
             std::snprintf(number, sizeof number, "%2d", static_cast<int>(k + 3));
             say(std::string("Warning!  Error in command line parameter ") + number);
@@ -123,7 +123,7 @@ inline Outcome Reference(const std::string& table, const std::string& in_name, c
         const long column = col_map.empty() ? k : col_map[static_cast<std::size_t>(k - 1)];
         for (const auto& line : lines) {
             const std::vector<double> row = NumbersOf(line);
-            if (static_cast<long>(row.size()) == max_cols) o.output += REAL23_STR(row[static_cast<std::size_t>(column - 1)]) + "\r\n";
+            if (static_cast<long>(row.size()) == max_cols) o.output += real23_str(row[static_cast<std::size_t>(column - 1)]) + "\r\n";
         }
     }
     o.exit_code = 0;

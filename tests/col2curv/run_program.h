@@ -13,14 +13,14 @@ namespace col2curv_test {
 
 inline const std::string kBinary = GRAF_BUILD_DIR "/col2curv";
 
-using RunResult = PROCESS_RESULT;
+using RunResult = ProcessResult;
 using ::ScratchDir;
 
 // Runs col2curv in `dir` with standard input from `stdin_file` (default /dev/null).
 inline RunResult RunCol2Curv(const ScratchDir& dir, const std::vector<std::string>& args,
                              const std::string& stdin_file = "/dev/null")
 {
-    return RUN_PROCESS(kBinary, args, dir.path().string(), "", 120, rlim_t{1} << 30, 0, stdin_file);
+    return run_process(kBinary, args, dir.path().string(), "", 120, rlim_t{1} << 30, 0, stdin_file);
 }
 
 // Joins lines, each ended by CR LF as the data files have them.

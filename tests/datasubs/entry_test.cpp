@@ -12,12 +12,12 @@
 
 namespace {
 
-TEST(ADD_DEFAULT_EXT, Table) {
+TEST(AddDefaultExt, Table) {
     const struct {
         const char* name;
         const char* ext;
         const char* result;
-    } CASES[] = {
+    } kCases[] = {
         {"data", ".dat", "data.dat"},
         {"data", "dat", "data.dat"},
         {"data.txt", ".dat", "data.txt"},
@@ -30,30 +30,30 @@ TEST(ADD_DEFAULT_EXT, Table) {
         {"a..b", ".dat", "a..b"},
         {"", ".dat", ".dat"},
     };
-    for (const auto& c : CASES) {
+    for (const auto& c : kCases) {
         std::string name = c.name;
         ADD_DEFAULT_EXT(name, c.ext);
         EXPECT_EQ(name, c.result) << c.name << " + " << c.ext;
     }
 }
 
-class ENTRY_TEST : public TEMP_DIR_TEST {
+class EntryTest : public TempDirTest {
 protected:
     void SetUp() override {
-        TEMP_DIR_TEST::SetUp();
-        SET_CONSOLE(in_, out_);
+        TempDirTest::SetUp();
+        set_console(in_, out_);
     }
     void TearDown() override {
-        RESET_CONSOLE();
-        SET_PARAMS({});
-        TEMP_DIR_TEST::TearDown();
+        reset_console();
+        set_params({});
+        TempDirTest::TearDown();
     }
     std::istringstream in_;
     std::ostringstream out_;
 };
 
-TEST_F(ENTRY_TEST, NameFromCommandLineThenConsole) {
-    SET_PARAMS({"first"});
+TEST_F(EntryTest, NameFromCommandLineThenConsole) {
+    set_params({"first"});
     in_.str("second name\r\n\nthird\n");
     std::string name;
     GET_FILE_NAME(1, "Enter 1: ", name);
@@ -67,13 +67,13 @@ TEST_F(ENTRY_TEST, NameFromCommandLineThenConsole) {
 }
 
 // Asking again for ever at the end of input would hang a script.
-TEST_F(ENTRY_TEST, EndOfInputAtPromptHalts) {
+TEST_F(EntryTest, EndOfInputAtPromptHalts) {
     std::string name = "old";
     try {
         GET_FILE_NAME(1, "Enter the first input file name: ", name);
         ADD_FAILURE() << "returned without a name";
-    } catch (const PROGRAM_HALT& h) {
-        EXPECT_EQ(h.EXIT_CODE(), 1);
+    } catch (const ProgramHalt& h) {
+        EXPECT_EQ(h.exit_code(), 1);
     }
     EXPECT_EQ(out_.str(),
               "Enter the first input file name: \nNo file name was entered (end of input).  Program halted.\n");
@@ -82,17 +82,17 @@ TEST_F(ENTRY_TEST, EndOfInputAtPromptHalts) {
     in_.clear();
     in_.str("x\n");
     std::int16_t value = 5;
-    EXPECT_THROW(GET_INT_PARAM(1, "? ", value), PROGRAM_HALT);
+    EXPECT_THROW(GET_INT_PARAM(1, "? ", value), ProgramHalt);
     EXPECT_EQ(out_.str(), "? *** Error in entry; try again ***\n? \nNo number was entered (end of input).  Program halted.\n");
 }
 
-TEST_F(ENTRY_TEST, IntegerParameters) {
-    SET_PARAMS({"4x", "-3", "  12", "40000", "+7", ""});
+TEST_F(EntryTest, IntegerParameters) {
+    set_params({"4x", "-3", "  12", "40000", "+7", ""});
     const struct {
         int k;
         std::int16_t value;
         const char* warning;
-    } CASES[] = {
+    } kCases[] = {
         {1, 0, "Warning!  Error in command line parameter  1\n"},
         {2, -3, ""},
         {3, 12, ""},
@@ -100,7 +100,7 @@ TEST_F(ENTRY_TEST, IntegerParameters) {
         {5, 7, ""},
         {6, 0, "Warning!  Error in command line parameter  6\n"},
     };
-    for (const auto& c : CASES) {
+    for (const auto& c : kCases) {
         out_.str("");
         std::int16_t value = 99;
         GET_INT_PARAM(c.k, "never shown", value);
@@ -110,14 +110,14 @@ TEST_F(ENTRY_TEST, IntegerParameters) {
 
     std::vector<std::string> twelve(12, "1");
     twelve[11] = "z";
-    SET_PARAMS(twelve);
+    set_params(twelve);
     out_.str("");
     std::int16_t value = 0;
     GET_INT_PARAM(12, "", value);
     EXPECT_EQ(out_.str(), "Warning!  Error in command line parameter 12\n");
 }
 
-TEST_F(ENTRY_TEST, IntegerFromConsoleAsksUntilValid) {
+TEST_F(EntryTest, IntegerFromConsoleAsksUntilValid) {
     in_.str("abc\n\n   \n 42 and the rest\n");
     std::int16_t value = 0;
     GET_INT_PARAM(1, "Column: ", value);
@@ -126,23 +126,23 @@ TEST_F(ENTRY_TEST, IntegerFromConsoleAsksUntilValid) {
 }
 
 // What already exists as given and is no ordinary file would name nothing with .dat added.
-TEST_F(ENTRY_TEST, DevicesPipesAndTheStandardStreamsKeepTheirNames) {
-    ASSERT_EQ(mkfifo(PATH("pipe").c_str(), 0600), 0);
+TEST_F(EntryTest, DevicesPipesAndTheStandardStreamsKeepTheirNames) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
     std::filesystem::create_directory(dir_ / "sub");
-    WRITE("plain", "1\r\n");
+    write("plain", "1\r\n");
     const struct {
         std::string name;
         std::string result;
-    } CASES[] = {
+    } kCases[] = {
         {"-", "-"},
         {"/dev/null", "/dev/null"},
-        {PATH("pipe"), PATH("pipe")},
-        {PATH("plain"), PATH("plain") + ".dat"},
-        {PATH("sub"), PATH("sub") + ".dat"},
-        {PATH("absent"), PATH("absent") + ".dat"},
+        {path("pipe"), path("pipe")},
+        {path("plain"), path("plain") + ".dat"},
+        {path("sub"), path("sub") + ".dat"},
+        {path("absent"), path("absent") + ".dat"},
         {"--", "--.dat"},
     };
-    for (const auto& c : CASES) {
+    for (const auto& c : kCases) {
         std::string name = c.name;
         ADD_DEFAULT_EXT(name, ".dat");
         EXPECT_EQ(name, c.result) << c.name;
@@ -150,13 +150,13 @@ TEST_F(ENTRY_TEST, DevicesPipesAndTheStandardStreamsKeepTheirNames) {
     EXPECT_TRUE(FILE_EXISTS("-"));
 }
 
-TEST_F(ENTRY_TEST, FileExists) {
-    WRITE("there.dat", "1\r\n");
-    EXPECT_TRUE(FILE_EXISTS(PATH("there.dat")));
-    EXPECT_FALSE(FILE_EXISTS(PATH("absent.dat")));
+TEST_F(EntryTest, FileExists) {
+    write("there.dat", "1\r\n");
+    EXPECT_TRUE(FILE_EXISTS(path("there.dat")));
+    EXPECT_FALSE(FILE_EXISTS(path("absent.dat")));
     EXPECT_TRUE(FILE_EXISTS(dir_.string())) << "a directory counts as present";
     // The open that follows reports the missing directory (path not found).
-    EXPECT_TRUE(FILE_EXISTS(PATH("no-such-dir/a.dat")));
+    EXPECT_TRUE(FILE_EXISTS(path("no-such-dir/a.dat")));
     EXPECT_FALSE(FILE_EXISTS(""));
 }
 

@@ -75,10 +75,10 @@ TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine)
             EXPECT_DOUBLE_EQ(value, c.calls[k].value);
             EXPECT_FALSE(std::signbit(value) && value == 0.0);
         } else {
-            EXPECT_TRUE(IS_INVALID_NUMBER(value));
+            EXPECT_TRUE(is_invalid_number(value));
         }
         // The value-free walk takes the same token and gives the same code.
-        EXPECT_EQ(SKIP_NUMBER(skipped), c.calls[k].error);
+        EXPECT_EQ(skip_number(skipped), c.calls[k].error);
         int view_error = -1;
         NEXT_NUMBER(view, view_error);
         EXPECT_EQ(skipped, view);
@@ -111,18 +111,18 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
         for (int call = 0; call < 50; ++call) {
             int error = -1;
             const double value = NEXT_NUMBER(by_value, error);
-            char out[REAL23_WIDTH];
-            ASSERT_EQ(NEXT_NUMBER_REAL23(by_form, out), error) << '"' << line << "\" call " << call;
+            char out[kReal23Width];
+            ASSERT_EQ(next_number_real23(by_form, out), error) << '"' << line << "\" call " << call;
             ASSERT_EQ(by_form, by_value) << '"' << line << '"';
             if (error == 0) {
-                EXPECT_EQ(std::string(out, REAL23_WIDTH), REAL23_STR(value)) << '"' << line << '"';
+                EXPECT_EQ(std::string(out, kReal23Width), real23_str(value)) << '"' << line << '"';
             }
             if (by_value.empty()) break;
         }
     }
 }
 
-// The counting walk tells plain tokens from their text; it must count what SKIP_NUMBER calls
+// The counting walk tells plain tokens from their text; it must count what skip_number calls
 // count, on the scanner's edge cases and on tokens near the bounds of that shortcut: 200 digits
 // on either side of the point, two exponent digits, magnitudes near the ends of a double.
 TEST(CountNumbers, AgreesWithTheConvertingWalk)
@@ -149,8 +149,8 @@ TEST(CountNumbers, AgreesWithTheConvertingWalk)
     }
     for (const std::string& line : lines) {
         std::int64_t want = 0;
-        for (std::string_view rest = line; !rest.empty() && SKIP_NUMBER(rest) == 0;) ++want;
-        ASSERT_EQ(COUNT_NUMBERS_IN(line), want) << '"' << line << '"';
+        for (std::string_view rest = line; !rest.empty() && skip_number(rest) == 0;) ++want;
+        ASSERT_EQ(count_numbers_in(line), want) << '"' << line << '"';
     }
 }
 

@@ -17,14 +17,14 @@
 
 namespace {
 
-struct REAL_TOKEN_CASE {
+struct RealTokenCase {
     const char* token;
     bool ok;
     double value;
 };
 
 // The C library would take several of the refused forms.
-constexpr REAL_TOKEN_CASE REAL_TOKENS[] = {
+constexpr RealTokenCase kRealTokens[] = {
     {"158", true, 158.0},
     {"5.32", true, 5.32},
     {"6.02E+23", true, 6.02e23},
@@ -74,28 +74,28 @@ constexpr REAL_TOKEN_CASE REAL_TOKENS[] = {
     {"0.001e312", false, 0},  // 1e309: above them
 };
 
-TEST(PARSE_REAL, AcceptsOnlyTheDataFileSyntax) {
-    for (const auto& c : REAL_TOKENS) {
+TEST(ParseReal, AcceptsOnlyTheDataFileSyntax) {
+    for (const auto& c : kRealTokens) {
         double value = -999.0;
-        EXPECT_EQ(PARSE_REAL(c.token, value), c.ok) << '"' << c.token << '"';
+        EXPECT_EQ(parse_real(c.token, value), c.ok) << '"' << c.token << '"';
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.token;
         }
     }
 }
 
-TEST(PARSE_REAL, LongTokenIsReadWhole) {
+TEST(ParseReal, LongTokenIsReadWhole) {
     // 70 digits: every one of them counts, not only the first 64.
     const std::string token = "1" + std::string(69, '0');
     double value = 0.0;
-    ASSERT_TRUE(PARSE_REAL(token, value));
+    ASSERT_TRUE(parse_real(token, value));
     EXPECT_EQ(value, 1e69);
 }
 
 #if defined(__cpp_lib_to_chars)
 // The reader used where the standard library has no floating-point from_chars must give the
 // same value, end and range error as from_chars for every kind of input, the refused included.
-TEST(PARSE_REAL, FallbackReaderMatchesFromChars) {
+TEST(ParseReal, FallbackReaderMatchesFromChars) {
     std::vector<std::string> tokens = {
         "0", "-0", "1", "-1.5", "12.", ".5", "-.5", ".", "-", "", "+1", " 1", "1 ", "1e", "1e+",
         "1E-", "1e5x", "2.5E+3", "2.5e-3", "7E0012", "1.7976931348623157e308", "1.8e308",
@@ -124,14 +124,14 @@ TEST(PARSE_REAL, FallbackReaderMatchesFromChars) {
 }
 #endif
 
-TEST(PARSE_INT, SignDigitsAndRange) {
-    struct CASE {
+TEST(ParseInt, SignDigitsAndRange) {
+    struct Case {
         const char* token;
         bool ok32;
         bool ok16;
         std::int32_t value;
     };
-    constexpr CASE CASES[] = {
+    constexpr Case kCases[] = {
         {"0", true, true, 0},
         {"-5", true, true, -5},
         {"+12", true, true, 12},
@@ -148,11 +148,11 @@ TEST(PARSE_INT, SignDigitsAndRange) {
         {"4x", false, false, 0},
         {"0x10", false, false, 0},
     };
-    for (const auto& c : CASES) {
+    for (const auto& c : kCases) {
         std::int32_t v32 = -1;
         std::int16_t v16 = -1;
-        EXPECT_EQ(PARSE_INT32(c.token, v32), c.ok32) << c.token;
-        EXPECT_EQ(PARSE_INT16(c.token, v16), c.ok16) << c.token;
+        EXPECT_EQ(parse_int32(c.token, v32), c.ok32) << c.token;
+        EXPECT_EQ(parse_int16(c.token, v16), c.ok16) << c.token;
         if (c.ok32) {
             EXPECT_EQ(v32, c.value) << c.token;
         }
@@ -162,7 +162,7 @@ TEST(PARSE_INT, SignDigitsAndRange) {
     }
 }
 
-struct FORM_CASE {
+struct FormCase {
     double value;
     const char* real17;  // nullptr: refused
     const char* real23;
@@ -170,7 +170,7 @@ struct FORM_CASE {
 
 // Ties are values whose exact binary value ends in a 5 just after the last
 // kept digit; the shortest decimal form of a double is no guide to them.
-const FORM_CASE FORMS[] = {
+const FormCase kForms[] = {
     {0.0, " 0.0000000000E+00", " 0.00000000000000E+0000"},
     {-0.0, " 0.0000000000E+00", " 0.00000000000000E+0000"},
     {1.0, " 1.0000000000E+00", " 1.00000000000000E+0000"},
@@ -203,10 +203,10 @@ const FORM_CASE FORMS[] = {
     {std::numeric_limits<double>::denorm_min(), nullptr, " 4.94065645841247E-0324"},
 };
 
-TEST(REAL_FORMS, SeventeenAndTwentyThreeCharacters) {
-    for (const auto& c : FORMS) {
-        char out17[REAL17_WIDTH + 1] = {};
-        char out23[REAL23_WIDTH + 1] = {};
+TEST(RealForms, SeventeenAndTwentyThreeCharacters) {
+    for (const auto& c : kForms) {
+        char out17[kReal17Width + 1] = {};
+        char out23[kReal23Width + 1] = {};
         const bool ok17 = FORMAT_REAL17(c.value, out17);
         EXPECT_EQ(ok17, c.real17 != nullptr) << c.value;
         if (c.real17 && ok17) {
@@ -220,26 +220,26 @@ TEST(REAL_FORMS, SeventeenAndTwentyThreeCharacters) {
     }
 }
 
-TEST(REAL_FORMS, NotFiniteIsRefused) {
-    char out[REAL23_WIDTH] = {};
+TEST(RealForms, NotFiniteIsRefused) {
+    char out[kReal23Width] = {};
     for (const double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_FALSE(FORMAT_REAL17(v, out));
         EXPECT_FALSE(FORMAT_REAL23(v, out));
     }
-    EXPECT_THROW(REAL17_STR(1e200), std::invalid_argument);
+    EXPECT_THROW(real17_str(1e200), std::invalid_argument);
 }
 
 // Every written value reads back as a number field, within the form's precision.
-TEST(REAL_FORMS, ReadBack) {
+TEST(RealForms, ReadBack) {
     const auto read_back = [](std::string field) {
         if (field.front() == ' ') field.erase(0, 1);
         double value = 0.0;
-        EXPECT_TRUE(PARSE_REAL(field, value)) << field;
+        EXPECT_TRUE(parse_real(field, value)) << field;
         return value;
     };
     for (const double v : {3.14159265358979, -2.718281828459045e-42, 6.02214076e23, 1.0 / 3.0}) {
-        EXPECT_NEAR(read_back(REAL17_STR(v)), v, std::fabs(v) * 5e-11);
-        EXPECT_NEAR(read_back(REAL23_STR(v)), v, std::fabs(v) * 5e-15);
+        EXPECT_NEAR(read_back(real17_str(v)), v, std::fabs(v) * 5e-11);
+        EXPECT_NEAR(read_back(real23_str(v)), v, std::fabs(v) * 5e-15);
     }
 }
 
@@ -252,14 +252,14 @@ TEST(REAL_FORMS, ReadBack) {
 namespace {
 
 // value = DIGITS * 10^-SCALE exactly, DIGITS a decimal integer without leading zeros.
-struct EXACT_DECIMAL {
+struct ExactDecimal {
     std::string digits;
     int scale;
 };
 
 // Every double is m * 2^e, that is m * 2^e (e >= 0) or m * 5^-e / 10^-e (e < 0): an integer
 // times a power of ten, worked out with schoolbook arithmetic in base 10^9.
-EXACT_DECIMAL EXACT(double a) {
+ExactDecimal exact(double a) {
     int e = 0;
     const double f = std::frexp(a, &e);
     auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
@@ -295,11 +295,11 @@ EXACT_DECIMAL EXACT(double a) {
 
 // The form as the data files define it: p significant digits rounded half up (a dropped part of
 // one half or more rounds the magnitude up), exp_width exponent digits; empty when it needs more.
-std::string REFERENCE_FORM(double value, int p, int exp_width) {
+std::string reference_form(double value, int p, int exp_width) {
     std::string digits(static_cast<std::size_t>(p), '0');
     int exp10 = 0;
     if (value != 0.0) {
-        const EXACT_DECIMAL d = EXACT(std::fabs(value));
+        const ExactDecimal d = exact(std::fabs(value));
         exp10 = static_cast<int>(d.digits.size()) - 1 - d.scale;
         std::string kept = d.digits.substr(0, static_cast<std::size_t>(p));
         kept.resize(static_cast<std::size_t>(p), '0');
@@ -322,17 +322,17 @@ std::string REFERENCE_FORM(double value, int p, int exp_width) {
            exponent;
 }
 
-void EXPECT_FORMS(double v) {
-    char out17[REAL17_WIDTH] = {};
-    char out23[REAL23_WIDTH] = {};
-    const std::string want17 = REFERENCE_FORM(v, 11, 2);
+void expect_forms(double v) {
+    char out17[kReal17Width] = {};
+    char out23[kReal23Width] = {};
+    const std::string want17 = reference_form(v, 11, 2);
     const bool ok17 = FORMAT_REAL17(v, out17);
     EXPECT_EQ(ok17, !want17.empty()) << std::hexfloat << v;
     if (ok17) {
-        EXPECT_EQ(std::string(out17, REAL17_WIDTH), want17) << std::hexfloat << v;
+        EXPECT_EQ(std::string(out17, kReal17Width), want17) << std::hexfloat << v;
     }
     ASSERT_TRUE(FORMAT_REAL23(v, out23)) << std::hexfloat << v;
-    EXPECT_EQ(std::string(out23, REAL23_WIDTH), REFERENCE_FORM(v, 15, 4)) << std::hexfloat << v;
+    EXPECT_EQ(std::string(out23, kReal23Width), reference_form(v, 15, 4)) << std::hexfloat << v;
 }
 
 }  // namespace
@@ -341,7 +341,7 @@ void EXPECT_FORMS(double v) {
 // among them), decimal ties of 12 and 16 digits, integers, and random bit patterns over the
 // whole range, subnormals included: the fast integer path, the carry into a new power of ten
 // and the slow path all meet the reference.
-TEST(REAL_FORMS, MatchTheExactReference) {
+TEST(RealForms, MatchTheExactReference) {
     std::vector<double> values;
     for (int k = -323; k <= 308; ++k) {
         const double p = std::pow(10.0, k);
@@ -372,13 +372,13 @@ TEST(REAL_FORMS, MatchTheExactReference) {
         values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150));
     }
     for (const double v : values) {
-        EXPECT_FORMS(v);
-        EXPECT_FORMS(-v);
+        expect_forms(v);
+        expect_forms(-v);
     }
 }
 
 // Digits copied from a token are what converting the token and writing its double gives.
-TEST(REAL_FORMS, DigitsOfATokenMatchItsConvertedValue) {
+TEST(RealForms, DigitsOfATokenMatchItsConvertedValue) {
     std::mt19937_64 random(23);
     const auto digits = [&](int count) {
         std::string s;
@@ -401,20 +401,20 @@ TEST(REAL_FORMS, DigitsOfATokenMatchItsConvertedValue) {
     }
     int copied = 0;
     for (const std::string& token : tokens) {
-        char out[REAL23_WIDTH];
+        char out[kReal23Width];
         std::memset(out, '#', sizeof out);
-        if (!FORMAT_REAL23_DIGITS(token, out)) {
-            EXPECT_EQ(std::string(out, REAL23_WIDTH), std::string(REAL23_WIDTH, '#')) << token;
+        if (!format_real23_digits(token, out)) {
+            EXPECT_EQ(std::string(out, kReal23Width), std::string(kReal23Width, '#')) << token;
             continue;
         }
         ++copied;
         double value = 0.0;
-        ASSERT_TRUE(PARSE_REAL(token == "-." || token == "+." ? "0" : token, value)) << token;
-        EXPECT_EQ(std::string(out, REAL23_WIDTH), REAL23_STR(value)) << token;
+        ASSERT_TRUE(parse_real(token == "-." || token == "+." ? "0" : token, value)) << token;
+        EXPECT_EQ(std::string(out, kReal23Width), real23_str(value)) << token;
     }
     // The common shapes take the copy; only long or extreme ones are left to the conversion.
     EXPECT_GT(copied, static_cast<int>(tokens.size()) * 3 / 4);
-    char out[REAL23_WIDTH];
+    char out[kReal23Width];
     for (const char* refused : {"1234567890123456", "1E301", "1E-301", "1E", "E5", "1.2.3", "1e5x", ""})
-        EXPECT_FALSE(FORMAT_REAL23_DIGITS(refused, out)) << refused;
+        EXPECT_FALSE(format_real23_digits(refused, out)) << refused;
 }

@@ -11,11 +11,11 @@
 #include <iterator>
 #include <string>
 
-class TEMP_DIR_TEST : public ::testing::Test {
+class TempDirTest : public ::testing::Test {
 protected:
-    std::string PATH(const std::string& name) const { return scratch_.file(name); }
-    std::string WRITE(const std::string& name, const std::string& content) const { return scratch_.write(name, content); }
-    std::string READ(const std::string& name) const { return scratch_.read(name); }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+    std::string write(const std::string& name, const std::string& content) const { return scratch_.write(name, content); }
+    std::string Read(const std::string& name) const { return scratch_.read(name); }
 
     ScratchDir scratch_{"datasubs"};
     std::filesystem::path dir_ = scratch_.path();

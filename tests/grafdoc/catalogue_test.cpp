@@ -75,7 +75,7 @@ bool starts_with(const std::vector<TranscriptEvent>& all, const std::vector<Tran
 }
 
 TEST(Catalogue, EveryKeywordOpensItsPage) {
-    for (const CatalogueRow& row : CATALOGUE()) {
+    for (const CatalogueRow& row : catalogue()) {
         SCOPED_TRACE(std::string(row.keyword));
         // Enter after the page: no printer chosen, no GRAF option asked for.
         const auto got = transcript_of(topic(std::string(row.keyword)), spaces_for_breaks(*row.page) + "\r");
@@ -88,11 +88,11 @@ TEST(Catalogue, EveryKeywordOpensItsPage) {
 }
 
 TEST(Catalogue, EverySubTopicAnswerOpensItsPage) {
-    for (const SubTopicRow& row : SUBTOPICS()) {
+    for (const SubTopicRow& row : subtopics()) {
         SCOPED_TRACE(std::string(row.answer));
         const bool graf = row.owner == MAINGRAFDOC;
         ASSERT_TRUE(graf || row.owner == HELP_PRINTERS);
-        const grafdoc::Page& owner_page = PAGE_OF(row.owner);
+        const grafdoc::Page& owner_page = page_of(row.owner);
         const std::string keys = graf ? spaces_for_breaks(owner_page) + std::string(row.answer) + "\r"
                                       : std::string(row.answer);
         const auto got = transcript_of(topic(graf ? "GRAF" : "PRINTERS"), keys + spaces_for_breaks(*row.page));
@@ -106,14 +106,14 @@ TEST(Catalogue, EverySubTopicAnswerOpensItsPage) {
 // The menu lists every topic's label once, and nothing else between its headings.
 TEST(Catalogue, MenuListsEveryLabel) {
     std::string menu;
-    FOR_EACH_TEXT_LINE(MENU_PAGE(), [&](std::string_view line) { menu += std::string(line) + "\n"; });
+    for_each_text_line(menu_page(), [&](std::string_view line) { menu += std::string(line) + "\n"; });
     std::size_t labels = 0;
-    for (const CatalogueRow& row : CATALOGUE()) {
+    for (const CatalogueRow& row : catalogue()) {
         EXPECT_NE(menu.find(std::string(row.label)), std::string::npos) << row.label;
         ++labels;
     }
     std::size_t words_in_grid = 0;
-    FOR_EACH_TEXT_LINE(MENU_PAGE(), [&](std::string_view line) {
+    for_each_text_line(menu_page(), [&](std::string_view line) {
         if (line.empty() || line.starts_with("Help is")) return;
         for (std::size_t col = 0; col < line.size(); col += 20) ++words_in_grid;
     });

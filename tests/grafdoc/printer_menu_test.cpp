@@ -121,7 +121,7 @@ TEST_P(PrinterMenuInLoop, EndsWithScreen) {
     const LoopCase& c = GetParam();
     Viewer v;
     for (int k : c.keys) v.keys.push(k);
-    EXPECT_EQ(RUN_GRAFDOC(c.command_tail), 0);
+    EXPECT_EQ(run_grafdoc(c.command_tail), 0);
     EXPECT_EQ(v.keys.remaining(), 0u);
     EXPECT_EQ(v.row(2), c.row2);
     EXPECT_EQ(v.row(c.row), c.text);

@@ -49,7 +49,7 @@ class Search : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(Search, FindsThePagesThatHoldTheWord) {
     const SearchCase& c = GetParam();
     std::vector<std::pair<std::string, std::string>> got;
-    for (const SearchHit& hit : SEARCH_HELP(c.word)) got.emplace_back(hit.request, hit.line);
+    for (const SearchHit& hit : search_help(c.word)) got.emplace_back(hit.request, hit.line);
     EXPECT_EQ(got, c.hits);
 }
 
@@ -61,19 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Words, Search, ::testing::ValuesIn(kCases),
 TEST(SearchEveryPage, EachPageIsFoundByItsFirstLine) {
     auto first_line = [](const grafdoc::Page& page) {
         std::string first;
-        FOR_EACH_TEXT_LINE(page, [&](std::string_view line) {
+        for_each_text_line(page, [&](std::string_view line) {
             if (first.empty()) first = std::string(line.substr(std::min(line.find_first_not_of(' '), line.size())));
         });
         return first;
     };
     auto found = [](const std::string& word, const std::string& request) {
-        for (const SearchHit& hit : SEARCH_HELP(word))
+        for (const SearchHit& hit : search_help(word))
             if (hit.request == request) return true;
         return false;
     };
-    for (const CatalogueRow& row : CATALOGUE()) {
+    for (const CatalogueRow& row : catalogue()) {
         EXPECT_TRUE(found(first_line(*row.page), std::string(row.keyword))) << row.keyword;
-        for (const SubTopicRow& sub : SUBTOPICS()) {
+        for (const SubTopicRow& sub : subtopics()) {
             if (row.behaviour && sub.owner == row.behaviour) {
                 const std::string request = std::string(row.keyword) + " " + std::string(sub.answer);
                 EXPECT_TRUE(found(first_line(*sub.page), request)) << request;

@@ -10,10 +10,10 @@ namespace {
 
 namespace sc = platform::scan;
 // Extended keys in key tables: the negative scan code.
-constexpr int HOME = -sc::Home, LEFT = -sc::Left, RIGHT = -sc::Right, END = -sc::End, INS = -sc::Insert,
-              DEL = -sc::Delete, UP = -sc::Up, DOWN = -sc::Down, PGUP = -sc::PageUp, PGDN = -sc::PageDown,
-              F1 = -sc::F1;
-constexpr int ENTER = 13, BS = 8, ESCK = 27;
+constexpr int kHome = -sc::Home, left = -sc::Left, right = -sc::Right, end = -sc::End, ins = -sc::Insert,
+              del = -sc::Delete, up = -sc::Up, down = -sc::Down, pgup = -sc::PageUp, pgdn = -sc::PageDown,
+              kF1 = -sc::kF1;
+constexpr int kEnter = 13, bs = 8, esck = 27;
 
 void push_keys(ScriptedKeys& keys, const std::vector<int>& codes) {
     for (int c : codes) {
@@ -57,7 +57,7 @@ bool wrote_line(const std::vector<TranscriptEvent>& events, std::string_view lin
 
 TEST(StartScreen, TitleBarMenuAndPromptFillTheScreen) {
     Viewer v("\r");
-    EXPECT_EQ(RUN_GRAFDOC(""), 0);
+    EXPECT_EQ(run_grafdoc(""), 0);
     const std::vector<std::string> want = {
         std::string(33, ' ') + "GRAFDOC  V 3.5",
         "",
@@ -144,35 +144,35 @@ struct EditCase {
 TEST(Readline, KeySequences) {
     const std::string full = "abcdefghijklmnopqrst";
     const EditCase cases[] = {
-        {"typed and entered", text("icons") + std::vector<int>{ENTER}, "icons", true, "> icons"},
-        {"enter first", {ENTER}, "", false, ">"},
-        {"erased then entered", text("ab") + std::vector<int>{BS, BS, ENTER}, "", true, ">"},
-        {"esc abandons", text("abc") + std::vector<int>{ESCK}, "", false, "> abc"},
-        {"insert at home", text("abc") + std::vector<int>{HOME, INS, 'x', ENTER}, "xabc", true, "> xabc"},
-        {"overwrite at home", text("abc") + std::vector<int>{HOME, 'x', ENTER}, "xbc", true, "> xbc"},
-        {"delete under cursor", text("abc") + std::vector<int>{LEFT, DEL, ENTER}, "ab", true, "> ab"},
-        {"delete at end", text("abc") + std::vector<int>{END, DEL, ENTER}, "abc", true, "> abc"},
-        {"backspace at home", text("abc") + std::vector<int>{HOME, BS, ENTER}, "abc", true, "> abc"},
-        {"backspace inside", text("abc") + std::vector<int>{LEFT, BS, ENTER}, "ac", true, "> ac"},
-        {"right stops at end", text("ab") + std::vector<int>{RIGHT, RIGHT, 'c', ENTER}, "abc", true, "> abc"},
-        {"left stops at start", text("abc") + std::vector<int>{HOME, LEFT, 'x', ENTER}, "xbc", true, "> xbc"},
-        {"keys without action", text("ab") + std::vector<int>{UP, DOWN, PGUP, PGDN, F1, 'c', ENTER}, "abc", true,
+        {"typed and entered", text("icons") + std::vector<int>{kEnter}, "icons", true, "> icons"},
+        {"enter first", {kEnter}, "", false, ">"},
+        {"erased then entered", text("ab") + std::vector<int>{bs, bs, kEnter}, "", true, ">"},
+        {"esc abandons", text("abc") + std::vector<int>{esck}, "", false, "> abc"},
+        {"insert at home", text("abc") + std::vector<int>{kHome, ins, 'x', kEnter}, "xabc", true, "> xabc"},
+        {"overwrite at home", text("abc") + std::vector<int>{kHome, 'x', kEnter}, "xbc", true, "> xbc"},
+        {"delete under cursor", text("abc") + std::vector<int>{left, del, kEnter}, "ab", true, "> ab"},
+        {"delete at end", text("abc") + std::vector<int>{end, del, kEnter}, "abc", true, "> abc"},
+        {"backspace at home", text("abc") + std::vector<int>{kHome, bs, kEnter}, "abc", true, "> abc"},
+        {"backspace inside", text("abc") + std::vector<int>{left, bs, kEnter}, "ac", true, "> ac"},
+        {"right stops at end", text("ab") + std::vector<int>{right, right, 'c', kEnter}, "abc", true, "> abc"},
+        {"left stops at start", text("abc") + std::vector<int>{kHome, left, 'x', kEnter}, "xbc", true, "> xbc"},
+        {"keys without action", text("ab") + std::vector<int>{up, down, pgup, pgdn, kF1, 'c', kEnter}, "abc", true,
          "> abc"},
-        {"full line takes no more", text(full) + std::vector<int>{'u', ENTER}, full, true, "> " + full},
-        {"insert pushes the last out", text(full) + std::vector<int>{HOME, INS, 'X', ENTER}, "X" + full.substr(0, 19),
+        {"full line takes no more", text(full) + std::vector<int>{'u', kEnter}, full, true, "> " + full},
+        {"insert pushes the last out", text(full) + std::vector<int>{kHome, ins, 'X', kEnter}, "X" + full.substr(0, 19),
          true, "> X" + full.substr(0, 19)},
-        {"esc with a key waiting is one extended key", std::vector<int>{'a', ESCK, 'x', 'b', ENTER}, "ab", true, "> ab"},
+        {"esc with a key waiting is one extended key", std::vector<int>{'a', esck, 'x', 'b', kEnter}, "ab", true, "> ab"},
         // Esc typed just before an arrow: the arrow goes with the Esc whole; its scan code (72 is
         // 'H') never turns up as a character of the line.
-        {"esc then an arrow types nothing", std::vector<int>{'a', ESCK, UP, 'b', ENTER}, "ab", true, "> ab"},
-        {"control characters are taken", std::vector<int>{'a', 9, 'b', ENTER}, "a\tb", true, "> a?b"},
+        {"esc then an arrow types nothing", std::vector<int>{'a', esck, up, 'b', kEnter}, "ab", true, "> ab"},
+        {"control characters are taken", std::vector<int>{'a', 9, 'b', kEnter}, "a\tb", true, "> a?b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Viewer v;
         push_keys(v.keys, c.keys);
         HEADER("T");
-        WRITE("> ");
+        write("> ");
         STRING20 got = "previous";
         READLINE(got);
         EXPECT_EQ(got.str(), c.result);
@@ -187,7 +187,7 @@ TEST(Readline, KeySequences) {
 
 TEST(Readline, InsertModeDoesNotCarryOver) {
     Viewer v;
-    push_keys(v.keys, text("ab") + std::vector<int>{HOME, INS, 'x', ENTER} + text("ab") + std::vector<int>{HOME, 'y', ENTER});
+    push_keys(v.keys, text("ab") + std::vector<int>{kHome, ins, 'x', kEnter} + text("ab") + std::vector<int>{kHome, 'y', kEnter});
     HEADER("T");
     STRING20 first, second;
     READLINE(first);
@@ -199,7 +199,7 @@ TEST(Readline, InsertModeDoesNotCarryOver) {
 TEST(More, EscAloneEndsTheProgramAndLeavesTheScreen) {
     Viewer v("\x1b");
     HEADER("T");
-    WRITELN("line");
+    writeln("line");
     EXPECT_THROW(
         {
             try {
@@ -214,20 +214,20 @@ TEST(More, EscAloneEndsTheProgramAndLeavesTheScreen) {
 }
 
 TEST(More, KeysThatContinueAreUsedUpWhole) {
-    const std::vector<std::vector<int>> continuing = {{' '}, {UP}, {F1}, {ESCK, 'x'}, {ENTER}};
+    const std::vector<std::vector<int>> continuing = {{' '}, {up}, {kF1}, {esck, 'x'}, {kEnter}};
     for (const auto& keys : continuing) {
         Viewer v;
         push_keys(v.keys, keys);
         HEADER("T");
-        WRITELN("line");
+        writeln("line");
         MORE();
         EXPECT_EQ(v.keys.remaining(), 0u);
         // The next text starts at column 1 of the prompt's line; a blank line leaves the prompt.
         EXPECT_EQ(v.con.screen.where_x(), 1);
         EXPECT_EQ(v.con.screen.where_y(), 2);
-        WRITELN();
+        writeln();
         EXPECT_EQ(v.row(3), "-- more --");
-        WRITELN("next");
+        writeln("next");
         EXPECT_EQ(v.row(4), "next");
     }
 }
@@ -235,7 +235,7 @@ TEST(More, KeysThatContinueAreUsedUpWhole) {
 TEST(More, PromptIsLowIntensityAndAFullPageScrolls) {
     Viewer v(" ");
     HEADER("T");
-    for (int i = 1; i <= 24; ++i) WRITELN("line " + std::to_string(i));
+    for (int i = 1; i <= 24; ++i) writeln("line " + std::to_string(i));
     // 24 lines filled the window; the line end of the last one scrolled line 1 away.
     EXPECT_EQ(v.row(2), "line 2");
     MORE();
@@ -289,7 +289,7 @@ TEST(RequestLoop, RequestsOpenTheirTopicsInChainOrder) {
         // Enter answers every page break, prompt and wait; the last one ends the program.
         Viewer v(c.request + std::string(60, '\r'));
         v.start_transcript();
-        EXPECT_EQ(RUN_GRAFDOC(""), 0);
+        EXPECT_EQ(run_grafdoc(""), 0);
         EXPECT_EQ(shown_titles(v.transcript()), c.titles);
         std::string trimmed = c.request;
         while (trimmed.size() > 1 && trimmed.back() == ' ') trimmed.pop_back();
@@ -301,7 +301,7 @@ TEST(RequestLoop, RequestsOpenTheirTopicsInChainOrder) {
 TEST(RequestLoop, BlankRequestEndsSilently) {
     Viewer v("   \r");
     v.start_transcript();
-    EXPECT_EQ(RUN_GRAFDOC(""), 0);
+    EXPECT_EQ(run_grafdoc(""), 0);
     EXPECT_FALSE(wrote_line(v.transcript(), "Hit any key to continue..."));
     EXPECT_EQ(v.keys.remaining(), 0u);
 }
@@ -312,16 +312,16 @@ TEST(RequestLoop, ContinueWait) {
         int passes;  // menus shown
     };
     const Case cases[] = {
-        {{ESCK}, 1},              // Esc alone ends the program
-        {{UP, ENTER}, 2},         // an arrow key continues; Enter at the next prompt ends
-        {{ESCK, 'q', ENTER}, 2},  // Esc with a key typed after it continues and uses that key up
-        {{'z', ENTER}, 2},
+        {{esck}, 1},              // Esc alone ends the program
+        {{up, kEnter}, 2},         // an arrow key continues; Enter at the next prompt ends
+        {{esck, 'q', kEnter}, 2},  // Esc with a key typed after it continues and uses that key up
+        {{'z', kEnter}, 2},
     };
     for (const auto& c : cases) {
         Viewer v;
-        push_keys(v.keys, text("xyz") + std::vector<int>{ENTER} + c.keys_after_wait);
+        push_keys(v.keys, text("xyz") + std::vector<int>{kEnter} + c.keys_after_wait);
         v.start_transcript();
-        EXPECT_EQ(RUN_GRAFDOC(""), 0);
+        EXPECT_EQ(run_grafdoc(""), 0);
         int menus = 0;
         for (const auto& e : v.transcript())
             menus += e.kind == TranscriptEvent::Line && e.text == "Help is available on the following plot commands:";
@@ -332,25 +332,25 @@ TEST(RequestLoop, ContinueWait) {
 
 TEST(OneShot, UnknownWordIsReportedOnTheTopLineAndEnds) {
     Viewer v;  // no keys at all: nothing may wait
-    EXPECT_EQ(RUN_GRAFDOC("XYZ"), 0);
+    EXPECT_EQ(run_grafdoc("XYZ"), 0);
     EXPECT_EQ(v.row(2), "XYZ is not a valid help topic.");
     EXPECT_EQ(v.row(3), "");
 }
 
 TEST(OneShot, FirstWordOnlyAndNoContinueWait) {
-    EXPECT_EQ(FIRST_WORD("  DATA FORMAT"), "DATA");
-    EXPECT_EQ(FIRST_WORD("\tICONS\x01more"), "ICONS");
-    EXPECT_EQ(FIRST_WORD(""), "");
+    EXPECT_EQ(first_word("  DATA FORMAT"), "DATA");
+    EXPECT_EQ(first_word("\tICONS\x01more"), "ICONS");
+    EXPECT_EQ(first_word(""), "");
     Viewer v(std::string(20, ' '));
     v.start_transcript();
-    EXPECT_EQ(RUN_GRAFDOC("CO MMAND"), 0);
+    EXPECT_EQ(run_grafdoc("CO MMAND"), 0);
     EXPECT_EQ(shown_titles(v.transcript()), std::vector<std::string>{"Command Summary:"});
     EXPECT_FALSE(wrote_line(v.transcript(), "Hit any key to continue..."));
 }
 
 TEST(OneShot, CommandWordIsCutTo20) {
     Viewer v;
-    EXPECT_EQ(RUN_GRAFDOC("abcdefghijklmnopqrstuvwxyz"), 0);
+    EXPECT_EQ(run_grafdoc("abcdefghijklmnopqrstuvwxyz"), 0);
     EXPECT_EQ(v.row(2), "abcdefghijklmnopqrst is not a valid help topic.");
 }
 

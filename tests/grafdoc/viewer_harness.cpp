@@ -26,13 +26,13 @@ std::vector<std::string> Viewer::rows() const {
 std::function<void()> topic(std::string request) {
     return [request = std::move(request)] {
         TOPIC = request;
-        SERVE_REQUEST();
+        serve_request();
     };
 }
 
 std::function<void()> graf_option(std::string_view answer) {
-    for (const SubTopicRow& row : SUBTOPICS()) {
-        if (row.owner == MAINGRAFDOC && row.answer == answer) return [page = row.page] { WRITE_PAGE(*page); };
+    for (const SubTopicRow& row : subtopics()) {
+        if (row.owner == MAINGRAFDOC && row.answer == answer) return [page = row.page] { write_page(*page); };
     }
     ADD_FAILURE() << "no GRAF option page for " << answer;
     return [] {};

@@ -19,77 +19,77 @@
 
 namespace {
 
-struct OUTCOME {
+struct Outcome {
     int exit_code = -1;
     std::string console;
     std::string output;  // "(none)" when no file was left
 };
 
-class SCRATCH {
+class Scratch {
 public:
-    std::string PATH(const std::string& name) const { return dir_.file(name); }
-    void WRITE(const std::string& name, const std::string& text) const { dir_.write(name, text); }
-    std::string READ(const std::string& name) const { return dir_.exists(name) ? dir_.read(name) : "(none)"; }
+    std::string path(const std::string& name) const { return dir_.file(name); }
+    void write(const std::string& name, const std::string& text) const { dir_.write(name, text); }
+    std::string Read(const std::string& name) const { return dir_.exists(name) ? dir_.read(name) : "(none)"; }
 
 private:
     ScratchDir dir_{"joindat-threads"};
 };
 
-OUTCOME RUN_WITH_THREADS(const SCRATCH& dir, const char* threads) {
+Outcome run_with_threads(const Scratch& dir, const char* threads) {
     ::setenv("GRAF_THREADS", threads, 1);
-    const std::string a = dir.PATH("a.dat");
-    const std::string b = dir.PATH("b.dat");
-    const std::string c = dir.PATH("c.dat");
+    const std::string a = dir.path("a.dat");
+    const std::string b = dir.path("b.dat");
+    const std::string c = dir.path("c.dat");
     std::filesystem::remove(c);
     const char* argv[] = {"joindat", a.c_str(), b.c_str(), c.c_str()};
     std::istringstream in;
     std::ostringstream console;
-    SET_CONSOLE(in, console);
-    OUTCOME o;
-    o.exit_code = RUN_PROGRAM(4, argv, JOINDAT);
-    RESET_CONSOLE();
+    set_console(in, console);
+    Outcome o;
+    o.exit_code = run_program(4, argv, joindat);
+    reset_console();
     ::unsetenv("GRAF_THREADS");
     o.console = console.str();
-    o.output = dir.READ("c.dat");
+    o.output = dir.Read("c.dat");
     return o;
 }
 
-class BODY_MAKER {
+class BodyMaker {
 public:
-    explicit BODY_MAKER(unsigned seed) : random_(seed) {}
+    explicit BodyMaker(unsigned seed) : random_(seed) {}
 
-    int PICK(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
     // A linear file promising lines x points values; its body holds about that many, some of
     // them of the kinds that stop a copy.
     std::string FILE(int lines, int points, bool troubled) {
         std::string text = std::to_string(lines) + "\r\n" + std::to_string(points) + "\r\n";
         int values = lines * points;
-        if (troubled && PICK(4) == 0) values += PICK(5) - 3;  // a few short, or some to spare
+        if (troubled && pick(4) == 0) values += pick(5) - 3;  // a few short, or some to spare
         for (int v = 0; v < values; ++v) {
-            if (PICK(12) == 0) text += (PICK(2) ? "" : " \t ") + END();  // a blank line
-            text += PICK(5) == 0 ? "  " : "";
-            text += troubled && PICK(60) == 0 ? BAD_VALUE() : VALUE();
-            if (PICK(8) == 0) text += "  trailing words";
-            text += END();
+            if (pick(12) == 0) text += (pick(2) ? "" : " \t ") + end();  // a blank line
+            text += pick(5) == 0 ? "  " : "";
+            text += troubled && pick(60) == 0 ? bad_value() : kValue();
+            if (pick(8) == 0) text += "  trailing words";
+            text += end();
         }
-        if (troubled && PICK(10) == 0) text += "\x1a" "1.5\r\n2.5\r\n";
+        if (troubled && pick(10) == 0) text += "\x1a" "1.5\r\n2.5\r\n";
         return text;
     }
 
 private:
-    std::string VALUE() {
+    std::string kValue() {
         static const char* const kValues[] = {"0", "-0", "7", "+7", "-12345", "0.5", ".5", "-.25", "1e5", "1.5E-7",
                                               "3.14159265358979", "123456789012345678"};
-        if (PICK(3) == 0) return kValues[PICK(static_cast<int>(std::size(kValues)))];
-        return std::to_string(PICK(2000) - 1000) + "." + std::to_string(PICK(100000)) + "E" + std::to_string(PICK(40) - 20);
+        if (pick(3) == 0) return kValues[pick(static_cast<int>(std::size(kValues)))];
+        return std::to_string(pick(2000) - 1000) + "." + std::to_string(pick(100000)) + "E" + std::to_string(pick(40) - 20);
     }
-    std::string BAD_VALUE() {
+    std::string bad_value() {
         static const char* const kBad[] = {"1.2.3", "dotted", "1E100", "-5E+250", "1e400", "nan", "0x10", "--1", "1E-320"};
-        return kBad[PICK(static_cast<int>(std::size(kBad)))];
+        return kBad[pick(static_cast<int>(std::size(kBad)))];
     }
-    std::string END() {
-        switch (PICK(4)) {
+    std::string end() {
+        switch (pick(4)) {
         case 0: return "\r";
         case 1: return "\n";
         default: return "\r\n";
@@ -99,27 +99,27 @@ private:
     std::mt19937 random_;
 };
 
-std::string SHOWN(const std::string& text) { return text.substr(0, 400); }
+std::string shown(const std::string& text) { return text.substr(0, 400); }
 
 TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
-    BODY_MAKER maker(17);
+    BodyMaker maker(17);
     int joined = 0;
     for (int n = 0; n < 300; ++n) {
-        SCRATCH dir;
-        const int lines1 = 1 + maker.PICK(4);
-        const int lines2 = 1 + maker.PICK(4);
-        const int points1 = 1 + maker.PICK(30);
+        Scratch dir;
+        const int lines1 = 1 + maker.pick(4);
+        const int lines2 = 1 + maker.pick(4);
+        const int points1 = 1 + maker.pick(30);
         // Mostly equal point counts: the padded file is copied on one thread.
-        const int points2 = maker.PICK(4) == 0 ? 1 + maker.PICK(30) : points1;
-        const std::string a = maker.FILE(lines1, points1, maker.PICK(4) == 0);
-        const std::string b = maker.FILE(lines2, points2, maker.PICK(4) == 0);
-        dir.WRITE("a.dat", a);
-        dir.WRITE("b.dat", b);
-        const OUTCOME one = RUN_WITH_THREADS(dir, "1");
-        const OUTCOME three = RUN_WITH_THREADS(dir, "3");
-        EXPECT_EQ(three.exit_code, one.exit_code) << SHOWN(a) << "\n--\n" << SHOWN(b);
-        EXPECT_EQ(three.console, one.console) << SHOWN(a) << "\n--\n" << SHOWN(b);
-        EXPECT_EQ(three.output, one.output) << SHOWN(a) << "\n--\n" << SHOWN(b);
+        const int points2 = maker.pick(4) == 0 ? 1 + maker.pick(30) : points1;
+        const std::string a = maker.FILE(lines1, points1, maker.pick(4) == 0);
+        const std::string b = maker.FILE(lines2, points2, maker.pick(4) == 0);
+        dir.write("a.dat", a);
+        dir.write("b.dat", b);
+        const Outcome one = run_with_threads(dir, "1");
+        const Outcome three = run_with_threads(dir, "3");
+        EXPECT_EQ(three.exit_code, one.exit_code) << shown(a) << "\n--\n" << shown(b);
+        EXPECT_EQ(three.console, one.console) << shown(a) << "\n--\n" << shown(b);
+        EXPECT_EQ(three.output, one.output) << shown(a) << "\n--\n" << shown(b);
         if (HasFailure()) return;
         joined += one.exit_code == 0;
     }
@@ -132,7 +132,7 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
 // CR and LF; and lines longer than the reader's piece: a value behind a piece of blanks, one
 // split by the end of a piece, one that ends right at it, and one safely inside.
 TEST(JoinDatThreads, AwkwardBodiesStopWhereTheOneThreadRunStops) {
-    const std::size_t piece = TEXT_INPUT::LINE_PIECE();
+    const std::size_t piece = TextInput::line_piece();
     const std::vector<std::string> bodies = {
         "1\r\n2\r\n\x1a" "3\r\n4\r\n",
         "1\r\n2\r\n3\x1a\r\n4\r\n",
@@ -153,14 +153,14 @@ TEST(JoinDatThreads, AwkwardBodiesStopWhereTheOneThreadRunStops) {
     for (int i = 0; i < kLeading; ++i) lead += "1.5\r\n";
     const std::string header = "1\r\n" + std::to_string(kLeading + 4) + "\r\n";
     for (const std::string& body : bodies) {
-        SCRATCH dir;
-        dir.WRITE("a.dat", header + lead + body);
-        dir.WRITE("b.dat", header + lead + "6\r\n7\r\n8\r\n9\r\n");
-        const OUTCOME one = RUN_WITH_THREADS(dir, "1");
-        const OUTCOME three = RUN_WITH_THREADS(dir, "3");
-        EXPECT_EQ(three.exit_code, one.exit_code) << SHOWN(body);
-        EXPECT_EQ(three.console, one.console) << SHOWN(body);
-        EXPECT_EQ(three.output, one.output) << SHOWN(body);
+        Scratch dir;
+        dir.write("a.dat", header + lead + body);
+        dir.write("b.dat", header + lead + "6\r\n7\r\n8\r\n9\r\n");
+        const Outcome one = run_with_threads(dir, "1");
+        const Outcome three = run_with_threads(dir, "3");
+        EXPECT_EQ(three.exit_code, one.exit_code) << shown(body);
+        EXPECT_EQ(three.console, one.console) << shown(body);
+        EXPECT_EQ(three.output, one.output) << shown(body);
     }
 }
 

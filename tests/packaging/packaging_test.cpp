@@ -34,15 +34,15 @@ struct RunResult {
 };
 
 // Runs argv in dir with standard input from stdin_file (a name in dir, else /dev/null).
-RunResult RUN(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdin_file = "") {
+RunResult run(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdin_file = "") {
     const std::string input = stdin_file.empty() ? "/dev/null" : dir + "/" + stdin_file;
-    const PROCESS_RESULT r =
-        RUN_PROCESS(argv[0], {argv.begin() + 1, argv.end()}, dir, "", 120, rlim_t{1} << 30, 0, input, true);
+    const ProcessResult r =
+        run_process(argv[0], {argv.begin() + 1, argv.end()}, dir, "", 120, rlim_t{1} << 30, 0, input, true);
     if (r.exit_code == 127) throw std::runtime_error("cannot start " + argv[0]);
     return {r.exit_code, r.out, r.err};
 }
 
-std::string PROGRAM(const std::string& name) { return kBuildDir + "/" + name; }
+std::string program(const std::string& name) { return kBuildDir + "/" + name; }
 
 // ---------------------------------------------------------------------------
 // --help and --version
@@ -55,12 +55,12 @@ TEST(HelpOption, DataToolsPrintAGnuUsageAndKeepTheOldTextWithoutArguments) {
     for (const auto& [name, synopsis] : {std::pair<std::string, std::string>{"joindat", "INFILE1 INFILE2 OUTFILE"},
                                          {"col2curv", "INFILE OUTFILE [COLUMN]..."}}) {
         SCOPED_TRACE(name);
-        const RunResult usage = RUN({PROGRAM(name)}, dir.path());
+        const RunResult usage = run({program(name)}, dir.path());
         EXPECT_EQ(usage.exit_code, 1);
         EXPECT_NE(usage.out.find("Program "), std::string::npos) << usage.out;
         EXPECT_EQ(usage.err, "");
 
-        const RunResult help = RUN({PROGRAM(name), "--help"}, dir.path());
+        const RunResult help = run({program(name), "--help"}, dir.path());
         EXPECT_EQ(help.exit_code, 0);
         EXPECT_EQ(help.err, "");
         EXPECT_EQ(help.out.rfind("Usage: " + name + " " + synopsis + "\n", 0), 0u) << help.out;
@@ -74,7 +74,7 @@ TEST(HelpOption, DataToolsPrintAGnuUsageAndKeepTheOldTextWithoutArguments) {
 
 TEST(HelpOption, GrafdocPrintsASynopsisWithTheKeysOfEveryWait) {
     const ScratchDir dir;
-    const RunResult help = RUN({PROGRAM("grafdoc"), "--help"}, dir.path());
+    const RunResult help = run({program("grafdoc"), "--help"}, dir.path());
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_EQ(help.out.rfind("Usage: grafdoc [TOPIC]\n", 0), 0u) << help.out;
     for (const char* wait : {"Help topic?", "-- more --", "Hit any key to continue...", "Graf sub-topic?", "PRINTERS"}) {
@@ -103,7 +103,7 @@ const std::string kATwice = "2\r\n2\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\
 const std::string kColumns21 = "2\r\n3\r\n 2.00000000000000E+0000\r\n 4.00000000000000E+0000\r\n 6.00000000000000E+0000\r\n"
                                " 1.00000000000000E+0000\r\n 3.00000000000000E+0000\r\n 5.00000000000000E+0000\r\n";
 
-std::string UNKNOWN(const std::string& program, const std::string& option) {
+std::string unknown(const std::string& program, const std::string& option) {
     return program + ": unknown option '" + option + "'\nTry '" + program + " --help' for more information.\n";
 }
 
@@ -127,17 +127,17 @@ const CommandCase kCommandCases[] = {
     {"col2curv_version_among_columns", {"col2curv", "t.txt", "o", "1", "--version"}, "", 0,
      "col2curv " GRAF_VERSION "\n", "", true},
     // Unknown options: two lines on standard error, status 2, nothing written.
-    {"grafdoc_unknown", {"grafdoc", "-x"}, "", 2, "", UNKNOWN("grafdoc", "-x")},
-    {"joindat_unknown", {"joindat", "-x"}, "", 2, "", UNKNOWN("joindat", "-x"), true},
-    {"joindat_h_is_no_help", {"joindat", "-h"}, "", 2, "", UNKNOWN("joindat", "-h"), true},
-    {"joindat_unknown_last", {"joindat", "a", "b", "-o"}, "", 2, "", UNKNOWN("joindat", "-o"), true},
-    {"joindat_long_unknown", {"joindat", "--output=c", "a", "b"}, "", 2, "", UNKNOWN("joindat", "--output=c"), true},
-    {"col2curv_unknown_as_output", {"col2curv", "t.txt", "-o", "out"}, "", 2, "", UNKNOWN("col2curv", "-o"), true},
-    {"col2curv_unknown_among_columns", {"col2curv", "t.txt", "out", "1", "-x"}, "", 2, "", UNKNOWN("col2curv", "-x"), true},
+    {"grafdoc_unknown", {"grafdoc", "-x"}, "", 2, "", unknown("grafdoc", "-x")},
+    {"joindat_unknown", {"joindat", "-x"}, "", 2, "", unknown("joindat", "-x"), true},
+    {"joindat_h_is_no_help", {"joindat", "-h"}, "", 2, "", unknown("joindat", "-h"), true},
+    {"joindat_unknown_last", {"joindat", "a", "b", "-o"}, "", 2, "", unknown("joindat", "-o"), true},
+    {"joindat_long_unknown", {"joindat", "--output=c", "a", "b"}, "", 2, "", unknown("joindat", "--output=c"), true},
+    {"col2curv_unknown_as_output", {"col2curv", "t.txt", "-o", "out"}, "", 2, "", unknown("col2curv", "-o"), true},
+    {"col2curv_unknown_among_columns", {"col2curv", "t.txt", "out", "1", "-x"}, "", 2, "", unknown("col2curv", "-x"), true},
     // From the third argument on, a negative number is a column indicator.
     {"col2curv_negative_column", {"col2curv", "t.txt", "out", "-3"}, "", 1, "",
      "Error: column -3 does not exist in the input file.\n", true},
-    {"col2curv_negative_number_as_a_name", {"col2curv", "-3", "out"}, "", 2, "", UNKNOWN("col2curv", "-3"), true},
+    {"col2curv_negative_number_as_a_name", {"col2curv", "-3", "out"}, "", 2, "", unknown("col2curv", "-3"), true},
     // -- ends the options: a file named -x.dat is reachable.
     {"joindat_double_dash", {"joindat", "--", "-x", "a", "-"}, "", 0, kATwice, ""},
     {"grafdoc_double_dash", {"grafdoc", "--", "-x"}, "", 0, "-x is not a valid help topic.\n", ""},
@@ -188,9 +188,9 @@ TEST_P(CommandLine, ExitCodeAndStreams) {
     if (argv[0] == "sh") {
         argv = {"bash", "-c", "PATH='" + kBuildDir + "':$PATH; " + argv[1]};
     } else {
-        argv[0] = PROGRAM(argv[0]);
+        argv[0] = program(argv[0]);
     }
-    const RunResult result = RUN(argv, dir.path(), c.stdin_file);
+    const RunResult result = run(argv, dir.path(), c.stdin_file);
     EXPECT_EQ(result.exit_code, c.exit_code);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(kCommandCases
 
 // Completes the last of words (the word under the cursor) in dir the way bash does: the
 // function that the script registered for the command fills COMPREPLY.
-std::set<std::string> COMPLETE(const std::vector<std::string>& words, const std::string& dir) {
+std::set<std::string> complete(const std::vector<std::string>& words, const std::string& dir) {
     static const std::string kScript = R"(
 source "$1" || exit 3
 shift
@@ -224,7 +224,7 @@ printf '%s\n' "${COMPREPLY[@]}"
 )";
     std::vector<std::string> argv{"bash", "--norc", "--noprofile", "-c", kScript, "complete", kCompletion};
     argv.insert(argv.end(), words.begin(), words.end());
-    const RunResult result = RUN(argv, dir);
+    const RunResult result = run(argv, dir);
     if (result.exit_code != 0) {
         ADD_FAILURE() << "completion failed with " << result.exit_code << ": " << result.out;
         return {};
@@ -237,7 +237,7 @@ printf '%s\n' "${COMPREPLY[@]}"
     return offered;
 }
 
-std::string LOWER(std::string_view text) {
+std::string lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
@@ -248,16 +248,16 @@ std::string LOWER(std::string_view text) {
 // whose shortest abbreviation runs past the blank have no such word.
 TEST(Completion, GrafdocOffersTheWordOfEveryTopicTheCommandLineCanReach) {
     std::set<std::string> expected;
-    for (const auto rows : {grafdoc::DISPATCH_CHAIN(), grafdoc::SELF_TESTED_KEYWORDS()}) {
+    for (const auto rows : {grafdoc::dispatch_chain(), grafdoc::self_tested_keywords()}) {
         for (const grafdoc::CatalogueRow& row : rows) {
             const std::string_view word = row.keyword.substr(0, row.keyword.find(' '));
             if (grafdoc::PART_OF(grafdoc::STRING20(word), grafdoc::STRING20(row.keyword), row.min_length)) {
-                expected.insert(LOWER(word));
+                expected.insert(lower(word));
             }
         }
     }
     const ScratchDir dir;
-    EXPECT_EQ(COMPLETE({"grafdoc", ""}, dir.path()), expected);
+    EXPECT_EQ(complete({"grafdoc", ""}, dir.path()), expected);
 }
 
 struct CompletionCase {
@@ -302,7 +302,7 @@ protected:
 
 TEST_P(CompletionTable, Offers) {
     const CompletionCase& c = GetParam();
-    EXPECT_EQ(COMPLETE(c.words, dir_.path()), c.offered);
+    EXPECT_EQ(complete(c.words, dir_.path()), c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CompletionTable, ::testing::ValuesIn(kCompletionCases),
@@ -338,7 +338,7 @@ TEST(ManualPage, GrafdocListsEveryKeywordWithItsShortestAbbreviation) {
     for (const std::string& escape : {std::string("\\ "), std::string("\\-")}) {
         for (std::size_t at; (at = page.find(escape)) != std::string::npos;) page.erase(at, 1);
     }
-    for (const auto rows : {grafdoc::DISPATCH_CHAIN(), grafdoc::SELF_TESTED_KEYWORDS()}) {
+    for (const auto rows : {grafdoc::dispatch_chain(), grafdoc::self_tested_keywords()}) {
         for (const grafdoc::CatalogueRow& row : rows) {
             std::string keyword(row.keyword);
             for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct PROCESS_RESULT {
+struct ProcessResult {
     int exit_code = -1;  // 128 + signal for a child that a signal ended; 127 if it could not start
     std::string console;  // standard output and standard error together
     std::string out;      // with the streams apart: standard output
@@ -25,7 +25,7 @@ struct PROCESS_RESULT {
 
 // VmHWM of a running process, 0 once it is gone. It is read while the child runs: the resource
 // usage of a forked child counts the memory it held before exec, that is this test's own.
-inline long HIGH_WATER_KB(pid_t pid) {
+inline long high_water_kb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string key;
     long value = 0;
@@ -43,7 +43,7 @@ inline long HIGH_WATER_KB(pid_t pid) {
 // the disk. max_open_files, when not 0, limits the descriptors the child may hold. With
 // `streams_apart`, standard output and standard error are collected each on its own (out, err)
 // instead of together (console).
-inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<std::string>& args,
+inline ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                                   const std::string& dir, const std::string& input,
                                   unsigned timeout_seconds = 120, rlim_t max_file_bytes = rlim_t{1} << 30,
                                   rlim_t max_open_files = 0, const std::string& stdin_file = "",
@@ -101,7 +101,7 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
         [[maybe_unused]] const ssize_t ignored = write(to_child[1], input.data(), input.size());
     }
     close(to_child[1]);
-    PROCESS_RESULT result;
+    ProcessResult result;
     pollfd fds[2] = {{from_child[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
     std::string* into[2] = {streams_apart ? &result.out : &result.console, &result.err};
     char buf[4096];
@@ -119,7 +119,7 @@ inline PROCESS_RESULT RUN_PROCESS(const std::string& program, const std::vector<
                 }
             }
         }
-        result.peak_kb = std::max(result.peak_kb, HIGH_WATER_KB(pid));
+        result.peak_kb = std::max(result.peak_kb, high_water_kb(pid));
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
