@@ -18,8 +18,7 @@
 
 namespace {
 
-std::string read_all(const char* name)
-{
+std::string read_all(const char* name) {
     std::string text;
     std::FILE* in = std::fopen(name, "rb");
     if (!in) {
@@ -36,14 +35,12 @@ std::string read_all(const char* name)
 class Out {
 public:
     ~Out() { flush(); }
-    void flush()
-    {
+    void flush() {
         if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) std::exit(1);
         buffer_.clear();
     }
     // d.dddE+xx from to_chars, the exponent widened to `exp_width` digits, then CR LF.
-    void kValue(double v, int precision, int exp_width)
-    {
+    void kValue(double v, int precision, int exp_width) {
         char text[64];
         char* p = text;
         if (v == 0.0) v = 0.0;  // no negative zero
@@ -65,23 +62,20 @@ private:
     std::string buffer_;
 };
 
-std::string_view trim(std::string_view s)
-{
+std::string_view trim(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
     return s;
 }
 
-bool Parse(std::string_view s, double& v)
-{
+bool Parse(std::string_view s, double& v) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
 template <typename Use>
-void lines(const std::string& text, Use&& use)
-{
+void lines(const std::string& text, Use&& use) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t eol = text.find('\n', pos);
@@ -92,8 +86,7 @@ void lines(const std::string& text, Use&& use)
 }
 
 template <typename Use>
-void fields(std::string_view line, Use&& use)
-{
+void fields(std::string_view line, Use&& use) {
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
@@ -104,8 +97,7 @@ void fields(std::string_view line, Use&& use)
     }
 }
 
-int Linear(int argc, char** argv)
-{
+int Linear(int argc, char** argv) {
     Out out;
     for (int i = 2; i < argc; ++i) {
         lines(read_all(argv[i]), [&](std::string_view line) {
@@ -116,8 +108,7 @@ int Linear(int argc, char** argv)
     return 0;
 }
 
-int kTable(const char* name)
-{
+int kTable(const char* name) {
     const std::string text = read_all(name);
     std::size_t max_cols = 0;
     lines(text, [&](std::string_view line) {
@@ -145,8 +136,7 @@ int kTable(const char* name)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "linear") == 0) return Linear(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kTable(argv[2]);
     std::fprintf(stderr, "usage: baselines linear FILE... | baselines table FILE\n");

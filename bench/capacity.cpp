@@ -12,8 +12,7 @@
 
 namespace {
 
-double seconds_for(unsigned threads)
-{
+double seconds_for(unsigned threads) {
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> pool;
@@ -30,11 +29,10 @@ double seconds_for(unsigned threads)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const unsigned n = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 2;
     const double one = seconds_for(1);
     const double many = seconds_for(n);
-    std::printf("processors available to this run: %.2f of %u (one piece %.2f s, %u at once %.2f s)\n",
-                n * one / many, n, one, n, many);
+    std::printf("processors available to this run: %.2f of %u (one piece %.2f s, %u at once %.2f s)\n", n * one / many,
+                n, one, n, many);
 }

@@ -18,8 +18,7 @@
 namespace {
 
 template <typename Work>
-double best_ns(std::size_t count, Work&& work)
-{
+double best_ns(std::size_t count, Work&& work) {
     double best = 1e300;
     for (int round = 0; round < 5; ++round) {
         const auto start = std::chrono::steady_clock::now();
@@ -32,8 +31,7 @@ double best_ns(std::size_t count, Work&& work)
 
 }  // namespace
 
-int main()
-{
+int main() {
     std::mt19937_64 random(1);
     std::uniform_real_distribution<double> mantissa(-0.5, 0.5);
     std::uniform_int_distribution<int> exponent(-20, 20);
@@ -54,25 +52,30 @@ int main()
             for (const auto& t : tokens) sink = sink + one(t);
         });
     };
-    std::printf("%-40s %6.1f ns\n", "FORMAT_REAL17 (11 digits)", format([&](double v) { return FORMAT_REAL17(v, out) ? out[3] : 0; }));
-    std::printf("%-40s %6.1f ns\n", "std::to_chars scientific, precision 10", format([&](double v) {
-        return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific, 10).ptr - out);
-    }));
-    std::printf("%-40s %6.1f ns\n", "FORMAT_REAL23 (15 digits)", format([&](double v) { return FORMAT_REAL23(v, out) ? out[3] : 0; }));
-    std::printf("%-40s %6.1f ns\n", "std::to_chars scientific, precision 14", format([&](double v) {
-        return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific, 14).ptr - out);
-    }));
-    std::printf("%-40s %6.1f ns\n", "std::to_chars shortest", format([&](double v) {
-        return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific).ptr - out);
-    }));
+    std::printf("%-40s %6.1f ns\n", "FORMAT_REAL17 (11 digits)",
+                format([&](double v) { return FORMAT_REAL17(v, out) ? out[3] : 0; }));
+    std::printf(
+        "%-40s %6.1f ns\n", "std::to_chars scientific, precision 10", format([&](double v) {
+            return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific, 10).ptr - out);
+        }));
+    std::printf("%-40s %6.1f ns\n", "FORMAT_REAL23 (15 digits)",
+                format([&](double v) { return FORMAT_REAL23(v, out) ? out[3] : 0; }));
+    std::printf(
+        "%-40s %6.1f ns\n", "std::to_chars scientific, precision 14", format([&](double v) {
+            return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific, 14).ptr - out);
+        }));
+    std::printf(
+        "%-40s %6.1f ns\n", "std::to_chars shortest", format([&](double v) {
+            return static_cast<unsigned>(std::to_chars(out, out + 64, v, std::chars_format::scientific).ptr - out);
+        }));
     std::printf("%-40s %6.1f ns\n", "PARSE_REAL", parse([&](const std::string& t) {
-        double v = 0;
-        return parse_real(t, v) ? static_cast<unsigned>(v > 0) : 0U;
-    }));
+                    double v = 0;
+                    return parse_real(t, v) ? static_cast<unsigned>(v > 0) : 0U;
+                }));
     std::printf("%-40s %6.1f ns\n", "std::from_chars", parse([&](const std::string& t) {
-        double v = 0;
-        std::from_chars(t.data(), t.data() + t.size(), v);
-        return static_cast<unsigned>(v > 0);
-    }));
+                    double v = 0;
+                    std::from_chars(t.data(), t.data() + t.size(), v);
+                    return static_cast<unsigned>(v > 0);
+                }));
     return 0;
 }

@@ -22,8 +22,7 @@
 namespace {
 
 // Rows as the benchmark's generated tables have them: five values of several shapes.
-const std::vector<std::string>& rows()
-{
+const std::vector<std::string>& rows() {
     static const std::vector<std::string> rows = [] {
         std::mt19937 random(7);
         std::uniform_real_distribution<double> unit(-0.5, 0.5);
@@ -43,20 +42,19 @@ const std::vector<std::string>& rows()
     return rows;
 }
 
-const std::vector<double>& values()
-{
+const std::vector<double>& values() {
     static const std::vector<double> values = [] {
         std::mt19937 random(3);
         std::uniform_real_distribution<double> unit(-0.5, 0.5);
         std::vector<double> made;
-        for (int i = 0; i < 4096; ++i) made.push_back(unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+        for (int i = 0; i < 4096; ++i)
+            made.push_back(unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
         return made;
     }();
     return values;
 }
 
-void count_row(benchmark::State& state)
-{
+void count_row(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(COUNT_NUMBERS(rows()[i++ % rows().size()]));
@@ -65,8 +63,7 @@ void count_row(benchmark::State& state)
 }
 BENCHMARK(count_row);
 
-void convert_row(benchmark::State& state)
-{
+void convert_row(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         std::string_view line = rows()[i++ % rows().size()];
@@ -82,8 +79,7 @@ void convert_row(benchmark::State& state)
 }
 BENCHMARK(convert_row);
 
-void row_to_real23(benchmark::State& state)
-{
+void row_to_real23(benchmark::State& state) {
     const std::vector<WantedNumber> wanted = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
     char out[5 * 25];
     std::size_t i = 0;
@@ -95,8 +91,7 @@ void row_to_real23(benchmark::State& state)
 }
 BENCHMARK(row_to_real23);
 
-void parse_real_token(benchmark::State& state)
-{
+void parse_real_token(benchmark::State& state) {
     std::vector<std::string> tokens;
     for (const double v : values()) tokens.push_back(real23_str(v).substr(1));
     std::size_t i = 0;
@@ -109,8 +104,7 @@ void parse_real_token(benchmark::State& state)
 BENCHMARK(parse_real_token);
 
 template <bool (*format)(double, char*)>
-void write_form(benchmark::State& state)
-{
+void write_form(benchmark::State& state) {
     char out[32];
     std::size_t i = 0;
     for (auto _ : state) {
@@ -125,10 +119,10 @@ BENCHMARK(write_form<FORMAT_REAL23>)->Name("FORMAT_REAL23");
 // A linear body of a quarter of a million values in a temporary file.
 class BodyFile {
 public:
-    BodyFile()
-    {
+    BodyFile() {
         std::string text = "1\r\n262144\r\n";
-        for (int i = 0; i < 262144; ++i) text += real23_str(values()[static_cast<std::size_t>(i) % values().size()]) + "\r\n";
+        for (int i = 0; i < 262144; ++i)
+            text += real23_str(values()[static_cast<std::size_t>(i) % values().size()]) + "\r\n";
         std::FILE* f = std::fopen(name_.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
@@ -145,8 +139,7 @@ private:
     std::size_t bytes_ = 0;
 };
 
-void read_fields(benchmark::State& state)
-{
+void read_fields(benchmark::State& state) {
     const BodyFile body;
     for (auto _ : state) {
         TextInput in;
@@ -158,8 +151,7 @@ void read_fields(benchmark::State& state)
 }
 BENCHMARK(read_fields)->Unit(benchmark::kMillisecond);
 
-void read_chunk_lines(benchmark::State& state)
-{
+void read_chunk_lines(benchmark::State& state) {
     const BodyFile body;
     int error = 0;
     const platform::File file = platform::File::open_read(body.name(), error);

@@ -43,8 +43,7 @@ constexpr std::int64_t kMinStretch = 256;
 // Reads the whole input once: OPTION_MENU before every line, `use` for every line. The first
 // line is always read, so an empty input is one empty line.
 template <typename Use>
-void pass(TableInput& input, Progress& progress, Use&& use)
-{
+void pass(TableInput& input, Progress& progress, Use&& use) {
     do {
         OPTION_MENU();
         progress.tick(input.offset());
@@ -52,11 +51,10 @@ void pass(TableInput& input, Progress& progress, Use&& use)
     } while (!input.at_end());
 }
 
-void warn_one_row(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length)
-{
+void warn_one_row(std::int64_t max_cols, const std::string& kept_line, std::uint64_t kept_length) {
     write_error_line("Error: only one row of data was detected in the input data file.");
     write_error_line("That row has " + std::to_string(max_cols) +
-                       " columns.  Since Col2Curv keys on the maximum number");
+                     " columns.  Since Col2Curv keys on the maximum number");
     write_error_line("of columns found in any row, it is possible that one extraneous row is");
     write_error_line("causing trouble.  Inspect the data file for this kind of problem.");
     write_error_line("");
@@ -64,7 +62,7 @@ void warn_one_row(std::int64_t max_cols, const std::string& kept_line, std::uint
     write_error_line(kept_line);
     if (kept_length > kept_line.size()) {
         write_error_line("(That line is " + std::to_string(kept_length) + " characters long; only its first " +
-                           std::to_string(kept_line.size()) + " are shown.)");
+                         std::to_string(kept_line.size()) + " are shown.)");
     }
     write_error_line("");
     write_error_line("The output file will be created, but is likely to be wrong.");
@@ -77,8 +75,7 @@ struct Plan {
     std::int64_t stretch;
 };
 
-Plan plan_values(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
-{
+Plan plan_values(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory) {
     const auto slots = std::max<std::int64_t>(1, static_cast<std::int64_t>(memory / kValueSize));
     rows = std::max<std::int64_t>(rows, 1);
     if (rows <= slots / out_cols) return {out_cols, rows};  // the whole body at once
@@ -96,8 +93,7 @@ Plan plan_values(bool seekable, std::int64_t out_cols, std::int64_t rows, std::s
 
 // The values' plan, with fewer lines per pass where their bookkeeping would not fit beside them
 // (a table of millions of columns).
-Plan plan_passes(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory)
-{
+Plan plan_passes(bool seekable, std::int64_t out_cols, std::int64_t rows, std::size_t memory) {
     Plan plan = plan_values(seekable, out_cols, rows, memory);
     const auto per_line = static_cast<std::size_t>(plan.stretch) * kValueSize + kLineBookkeeping;
     plan.lines = std::max<std::int64_t>(1, std::min(plan.lines, static_cast<std::int64_t>(memory / per_line)));
@@ -111,14 +107,12 @@ struct LineTally {
     std::int64_t count = 0;
     std::int64_t first = 0;  // line number, from 1
 
-    void add(std::int64_t line)
-    {
+    void add(std::int64_t line) {
         if (count++ == 0) first = line;
     }
     // The lines of a later stretch of the table, numbered from 1 there, `before` lines after the
     // start.
-    void add_all(const LineTally& later, std::int64_t before)
-    {
+    void add_all(const LineTally& later, std::int64_t before) {
         if (later.count == 0) return;
         if (count == 0) first = later.first + before;
         count += later.count;
@@ -139,8 +133,7 @@ struct Count {
     LineTally short_rows;
     LineTally cut;
 
-    void line(std::string_view line, bool line_cut, std::uint64_t length)
-    {
+    void line(std::string_view line, bool line_cut, std::uint64_t length) {
         ++lines;
         if (line_cut) cut.add(lines);
         const std::int64_t count = COUNT_NUMBERS(line);
@@ -160,8 +153,7 @@ struct Count {
     }
 
     // The next chunk's count after this one's: the same as counting both in one go.
-    void follow_with(Count& later)
-    {
+    void follow_with(Count& later) {
         if (later.max > max) {
             short_rows = numbered;
             short_rows.add_all(later.short_rows, lines);
@@ -190,13 +182,9 @@ struct Chunk {
     std::int64_t rows;         // data rows in it
 };
 
-std::string lines_text(std::int64_t count)
-{
-    return std::to_string(count) + (count == 1 ? " line" : " lines");
-}
+std::string lines_text(std::int64_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
-void report_left_out(const LineTally& short_rows, std::int64_t max_cols, const LineTally& cut)
-{
+void report_left_out(const LineTally& short_rows, std::int64_t max_cols, const LineTally& cut) {
     if (short_rows.count > 0) {
         write_error_line("col2curv: " + lines_text(short_rows.count) + " holding numbers, but fewer than the " +
                          std::to_string(max_cols) + " of the fullest, " + (short_rows.count == 1 ? "was" : "were") +
@@ -204,14 +192,13 @@ void report_left_out(const LineTally& short_rows, std::int64_t max_cols, const L
     }
     if (cut.count > 0) {
         write_error_line("col2curv: " + lines_text(cut.count) + " longer than " + std::to_string(kLongestLine) +
-                         " characters " + (cut.count == 1 ? "was" : "were") + " read only that far; the first is line " +
-                         std::to_string(cut.first) + ".");
+                         " characters " + (cut.count == 1 ? "was" : "were") +
+                         " read only that far; the first is line " + std::to_string(cut.first) + ".");
     }
 }
 
 // Bytes of the finished output, saturated: only the comparison with the free space matters.
-std::uint64_t output_bytes(std::size_t header, std::int64_t out_cols, std::int64_t rows)
-{
+std::uint64_t output_bytes(std::size_t header, std::int64_t out_cols, std::int64_t rows) {
     const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
     const auto lines = static_cast<std::uint64_t>(out_cols);
     const auto points = static_cast<std::uint64_t>(rows);
@@ -231,7 +218,7 @@ private:
     void write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch);
     void write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch);
     std::vector<WantedNumber> wanted_numbers(std::int64_t first, std::int64_t last,
-                                      std::vector<std::pair<std::size_t, std::size_t>>& copies) const;
+                                             std::vector<std::pair<std::size_t, std::size_t>>& copies) const;
     std::vector<char> line_buffers(std::size_t lines, std::size_t stride) const;
     [[noreturn]] void input_changed();
 
@@ -256,15 +243,13 @@ private:
     std::vector<Chunk> chunks_;  // empty when the first pass ran on one thread
 };
 
-void Conversion::input_changed()
-{
+void Conversion::input_changed() {
     progress_.clear();
     write_error_line("Error: the input file " + in_name_ + " changed during the conversion.  Program halted.");
     halt(1);
 }
 
-void Conversion::run()
-{
+void Conversion::run() {
     // Names and indicators come from the command line; from here on keys open the menu.
     const OptionMenuKeys keys;
 
@@ -331,8 +316,7 @@ void Conversion::run()
     input.close();
 }
 
-Count Conversion::count_in_one()
-{
+Count Conversion::count_in_one() {
     Count count;
     pass(input, progress_, [&](std::string_view line) { count.line(line, input.line_cut(), input.line_length()); });
     return count;
@@ -340,8 +324,7 @@ Count Conversion::count_in_one()
 
 // The first pass on several threads: each chunk is counted on its own, and the counts are joined
 // in the order of the chunks, which gives what one count over the whole table gives.
-Count Conversion::count_in_chunks(const WorkShare& share)
-{
+Count Conversion::count_in_chunks(const WorkShare& share) {
     const std::uint64_t size = input.size();
     const auto count = static_cast<std::size_t>((size + share.Chunk - 1) / share.Chunk);
     const std::size_t ahead = 2 * std::size_t{share.threads};
@@ -400,8 +383,7 @@ Count Conversion::count_in_chunks(const WorkShare& share)
 // into the buffer of the first line that takes it; lines that repeat a column copy it from there
 // (`copies`: to, from).
 std::vector<WantedNumber> Conversion::wanted_numbers(std::int64_t first, std::int64_t last,
-                                              std::vector<std::pair<std::size_t, std::size_t>>& copies) const
-{
+                                                     std::vector<std::pair<std::size_t, std::size_t>>& copies) const {
     std::vector<std::pair<std::int64_t, std::size_t>> by_column;
     for (std::size_t j = 0; j < static_cast<std::size_t>(last - first); ++j) {
         const std::int64_t k = first + static_cast<std::int64_t>(j);
@@ -421,8 +403,7 @@ std::vector<WantedNumber> Conversion::wanted_numbers(std::int64_t first, std::in
 }
 
 // Buffers for `lines` output lines of `stride` bytes each, every value's line end in place.
-std::vector<char> Conversion::line_buffers(std::size_t lines, std::size_t stride) const
-{
+std::vector<char> Conversion::line_buffers(std::size_t lines, std::size_t stride) const {
     std::vector<char> buffer(lines * stride);
     for (std::size_t at = kReal23Width; at < buffer.size(); at += kValueSize) {
         buffer[at] = '\r';
@@ -432,8 +413,7 @@ std::vector<char> Conversion::line_buffers(std::size_t lines, std::size_t stride
 }
 
 // One pass over the table for output lines first..last-1 (from 0).
-void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch)
-{
+void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch) {
     const auto lines = static_cast<std::size_t>(last - first);
     const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
     std::vector<std::pair<std::size_t, std::size_t>> copies;
@@ -447,8 +427,8 @@ void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t
             const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
             if (output.seekable()) {
                 const auto line = static_cast<std::uint64_t>(first) + j;
-                const std::uint64_t index = line * static_cast<std::uint64_t>(ROW_COUNT) +
-                                            static_cast<std::uint64_t>(row - held);
+                const std::uint64_t index =
+                    line * static_cast<std::uint64_t>(ROW_COUNT) + static_cast<std::uint64_t>(row - held);
                 output.write_at(bytes, header_size_ + index * kValueSize);
             } else {
                 output.append(bytes);
@@ -475,8 +455,7 @@ void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t
 // The second pass on several threads, all output lines at once: the rows of a chunk have their
 // places from the first pass's counts, so each thread writes its chunk's stretch of every line
 // without waiting for the others. Failures are reported in the order of the chunks.
-void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch)
-{
+void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch) {
     const auto lines = static_cast<std::size_t>(out_cols);
     const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
     std::vector<std::pair<std::size_t, std::size_t>> copies;
@@ -503,7 +482,8 @@ void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, 
             std::int64_t held = 0;
             const auto flush = [&] {
                 for (std::size_t j = 0; j < lines && held > 0 && result.write_error == 0; ++j) {
-                    const std::string_view bytes(buffer.data() + j * stride, static_cast<std::size_t>(held) * kValueSize);
+                    const std::string_view bytes(buffer.data() + j * stride,
+                                                 static_cast<std::size_t>(held) * kValueSize);
                     const std::uint64_t index = j * static_cast<std::uint64_t>(ROW_COUNT) +
                                                 static_cast<std::uint64_t>(chunk.rows_before + row - held);
                     result.write_error = output.try_write_at(bytes, header_size_ + index * kValueSize);
@@ -536,7 +516,8 @@ void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, 
         [&](std::size_t c) {
             const Result& result = results[c];
             if (result.read_error != 0)
-                run_error(kErrDiskRead, in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
+                run_error(kErrDiskRead,
+                          in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
             if (result.changed) input_changed();
             if (result.write_error != 0) output.write_failed();
             return true;
@@ -575,13 +556,11 @@ const char* const kUsage[] = {
 
 }  // namespace
 
-void write_col2curv_usage()
-{
+void write_col2curv_usage() {
     for (const char* line : kUsage) write_console_line(line);
 }
 
-void col2curv(std::size_t column_memory)
-{
+void col2curv(std::size_t column_memory) {
     if (param_count() < 2) {
         clear_console_screen();
         write_col2curv_usage();

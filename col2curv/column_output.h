@@ -30,8 +30,7 @@ public:
     void write_at(std::string_view bytes, std::uint64_t offset);
     // The same for a worker thread, which must not throw: the errno of a failure, else 0. Several
     // threads may write their own places at once.
-    int try_write_at(std::string_view bytes, std::uint64_t offset) noexcept
-    {
+    int try_write_at(std::string_view bytes, std::uint64_t offset) noexcept {
         return file_.file().write_all_at(bytes, offset);
     }
     [[noreturn]] void write_failed() const { file_.write_failed(); }

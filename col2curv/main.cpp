@@ -27,8 +27,7 @@ Full documentation: man col2curv
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     std::vector<const char*> operands;
     const int code = take_options(argc, argv, {"col2curv", kHelp, GRAF_VERSION, true}, operands);
     if (code >= 0) return code;

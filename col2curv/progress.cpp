@@ -15,8 +15,7 @@ constexpr std::chrono::milliseconds kRedraw{200};
 constexpr int kLinesPerLook = 512;
 constexpr std::uint64_t kBytesPerLook = std::uint64_t{1} << 20;
 
-void write_err(std::string_view text)
-{
+void write_err(std::string_view text) {
     platform::write_all(platform::kStandardError, text);  // a progress line is not worth a failed run
 }
 
@@ -25,22 +24,19 @@ void write_err(std::string_view text)
 Progress::Progress()
     : enabled_(platform::is_terminal(platform::kStandardError)),
       start_(Clock::now()),
-      erase_(platform::kStandardError, platform::SignalText::OnStop::Clear)
-{
+      erase_(platform::kStandardError, platform::SignalText::OnStop::Clear) {
     if (!enabled_) return;
     next_draw_ = start_ + kQuietTime;
     set_option_menu_prologue([this] { clear(); });
 }
 
-Progress::~Progress()
-{
+Progress::~Progress() {
     if (!enabled_) return;
     clear();
     set_option_menu_prologue({});
 }
 
-void Progress::start_pass(int pass, int passes, std::uint64_t input_size)
-{
+void Progress::start_pass(int pass, int passes, std::uint64_t input_size) {
     pass_ = pass;
     passes_ = passes;
     size_ = input_size;
@@ -49,15 +45,13 @@ void Progress::start_pass(int pass, int passes, std::uint64_t input_size)
 }
 
 // The line is shown exactly while its erasure waits for a signal: Ctrl-Z erases it too.
-void Progress::clear()
-{
+void Progress::clear() {
     if (!erase_.is_set()) return;
     erase_.clear();
     if (platform::is_foreground(platform::kStandardError)) write_err(platform::erase_line_sequence());
 }
 
-void Progress::update(std::uint64_t offset)
-{
+void Progress::update(std::uint64_t offset) {
     lines_to_skip_ = kLinesPerLook;
     next_offset_ = offset + kBytesPerLook;
     const Clock::time_point now = Clock::now();

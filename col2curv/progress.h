@@ -19,8 +19,7 @@ public:
 
     void start_pass(int pass, int passes, std::uint64_t input_size);
     // Call it for every line; it looks at the clock only every so many lines or bytes.
-    void tick(std::uint64_t offset)
-    {
+    void tick(std::uint64_t offset) {
         if (!enabled_) return;
         if (--lines_to_skip_ > 0 && offset < next_offset_) return;
         update(offset);

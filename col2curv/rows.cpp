@@ -4,9 +4,7 @@
 
 std::int64_t COUNT_NUMBERS(std::string_view line) { return count_numbers_in(line); }
 
-std::int64_t PARSE_ROW(std::string_view line, const std::vector<WantedNumber>& wanted, char* row,
-                       std::size_t stride)
-{
+std::int64_t PARSE_ROW(std::string_view line, const std::vector<WantedNumber>& wanted, char* row, std::size_t stride) {
     std::int64_t count = 0;
     auto next = wanted.begin();
     while (!line.empty()) {

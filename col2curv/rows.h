@@ -20,5 +20,4 @@ struct WantedNumber {
 // the line holds that many, is written in the 23-character form at ROW + WANTED[i].SLOT * STRIDE;
 // WANTED is in increasing order of COLUMN, each column once. Only those numbers are converted,
 // so a pass costs what its columns cost, not what the whole row would.
-std::int64_t PARSE_ROW(std::string_view line, const std::vector<WantedNumber>& wanted, char* row,
-                       std::size_t stride);
+std::int64_t PARSE_ROW(std::string_view line, const std::vector<WantedNumber>& wanted, char* row, std::size_t stride);

@@ -12,28 +12,24 @@ constexpr char kCtrlZ = '\x1a';
 static_assert(kBlockSize <= kLongestLine, "a line within one block is never cut");
 
 // What the free-form scanner takes as part of a number.
-bool is_number_char(char c)
-{
+bool is_number_char(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
 }
 
 }  // namespace
 
-std::string_view drop_cut_number(std::string_view line)
-{
+std::string_view drop_cut_number(std::string_view line) {
     while (!line.empty() && is_number_char(line.back())) line.remove_suffix(1);
     return line;
 }
 
-std::uint64_t TableInput::first_line() const
-{
+std::uint64_t TableInput::first_line() const {
     char start[3] = {};
     int error = 0;
     return file_.read_at(start, sizeof start, 0, error) == 3 && std::string_view(start, 3) == "\xEF\xBB\xBF" ? 3 : 0;
 }
 
-void TableInput::open(const std::string& name)
-{
+void TableInput::open(const std::string& name) {
     close();
     name_ = name;
     file_ = open_input(name);
@@ -43,8 +39,7 @@ void TableInput::open(const std::string& name)
     start_over();
 }
 
-void TableInput::start_over()
-{
+void TableInput::start_over() {
     block_start_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
@@ -53,20 +48,17 @@ void TableInput::start_over()
     line_number_ = 0;
 }
 
-void TableInput::rewind()
-{
+void TableInput::rewind() {
     // A pipe or terminal cannot be read a second time: say so rather than convert half a table.
     if (file_.rewind() != 0) run_error(kErrDiskRead, name_);
     start_over();
 }
 
-void TableInput::close()
-{
+void TableInput::close() {
     file_.close();  // nothing was written: a failing close of an input loses nothing
 }
 
-bool TableInput::fill()
-{
+bool TableInput::fill() {
     if (pos_ < end_) return true;
     if (eof_) return false;
     for (;;) {
@@ -88,8 +80,7 @@ bool TableInput::fill()
     }
 }
 
-bool TableInput::at_end()
-{
+bool TableInput::at_end() {
     if (!fill()) return true;
     if (bom_pending_) {
         bom_pending_ = false;
@@ -109,8 +100,7 @@ bool TableInput::at_end()
     return block_[pos_] == kCtrlZ;
 }
 
-void TableInput::keep(const char* data, std::size_t size)
-{
+void TableInput::keep(const char* data, std::size_t size) {
     line_length_ += size;
     if (line_cut_) return;
     const std::size_t room = kLongestLine - long_line_.size();
@@ -123,8 +113,7 @@ void TableInput::keep(const char* data, std::size_t size)
     long_line_.resize(drop_cut_number(long_line_).size());
 }
 
-std::string_view TableInput::read_line()
-{
+std::string_view TableInput::read_line() {
     line_length_ = 0;
     line_cut_ = false;
     if (at_end()) {

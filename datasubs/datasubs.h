@@ -104,8 +104,8 @@ void write_prompt(std::string_view text);
 
 // The options of a data tool, taken before run_program sees the command line.
 struct ToolOptions {
-    std::string_view name;  // as in its messages: "joindat"
-    std::string_view help;  // the whole text of --help
+    std::string_view name;     // as in its messages: "joindat"
+    std::string_view help;     // the whole text of --help
     std::string_view version;  // printed by --version after the name
     // From the third operand on, a negative integer such as -3 is an operand (col2curv's column
     // indicators) rather than an option.

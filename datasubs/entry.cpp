@@ -2,7 +2,6 @@
 // extension; existence test.
 #include "datasubs/datasubs.h"
 
-
 #include <cerrno>
 #include <cstdio>
 #include <istream>

@@ -40,9 +40,7 @@ std::string TEXT_FIELD(TextInput& file) {
 
 }  // namespace
 
-void INIT_HEADER(DATA_HEADER& header) {
-    header = DATA_HEADER{};
-}
+void INIT_HEADER(DATA_HEADER& header) { header = DATA_HEADER{}; }
 
 void READ_HEADER(TextInput& file, DATA_HEADER& header) {
     header.HAS_TITLE = false;

@@ -27,12 +27,10 @@ constexpr std::uint8_t class_of(char c) { return kClass[static_cast<unsigned cha
 
 // Skip and cut: the token as it stands in the line, empty when the line held none (the line is
 // then used up). A point starts a number only when a digit follows it.
-std::string_view cut_raw(std::string_view& line)
-{
+std::string_view cut_raw(std::string_view& line) {
     const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < n && !(class_of(line[i]) & start) && !(line[i] == '.' && i + 1 < n && is_digit(line[i + 1])))
-        ++i;
+    while (i < n && !(class_of(line[i]) & start) && !(line[i] == '.' && i + 1 < n && is_digit(line[i + 1]))) ++i;
     std::size_t end = i;
     while (end < n && (class_of(line[end]) & token)) ++end;
     const std::string_view raw = line.substr(i, end - i);
@@ -43,8 +41,7 @@ std::string_view cut_raw(std::string_view& line)
 // The repairs, upper-casing and the deletion of doubled E: a leading point or minus-point gets
 // its 0, a trailing E its 0 exponent. Deleting "one E at the first pair" until no pair is left is
 // the same as keeping the first E of every run, which is done while copying.
-void repair(std::string_view raw, std::string& token)
-{
+void repair(std::string_view raw, std::string& token) {
     token.clear();
     std::size_t from = 0;
     if (raw.front() == '.') {
@@ -66,8 +63,7 @@ void repair(std::string_view raw, std::string& token)
 // in size; nothing may follow. Returns 0 on success, else the 1-based position where the
 // conversion gave up (one past the end when the token ran out, or when the whole token was
 // read but its value is beyond a double). With `value` null only convertibility is decided.
-int convert_token(std::string_view tok, double* value)
-{
+int convert_token(std::string_view tok, double* value) {
     const std::size_t n = tok.size();
     std::size_t i = 0;
     while (i < n && tok[i] == ' ') ++i;
@@ -148,8 +144,7 @@ int convert_token(std::string_view tok, double* value)
 // stands converts to the same value after the repairs (a leading point converts either way; a
 // doubled or trailing E never does), so the copy for the repairs is made only for tokens that
 // fail raw, which keeps the common case free of copying.
-int scan(std::string_view& line, double* value)
-{
+int scan(std::string_view& line, double* value) {
     const std::string_view raw = cut_raw(line);
     if (raw.empty()) return 1;
     if (convert_token(raw, value) == 0) return 0;
@@ -164,15 +159,13 @@ double invalid_number() { return std::bit_cast<double>(~std::uint64_t{0}); }
 
 bool is_invalid_number(double value) { return std::bit_cast<std::uint64_t>(value) == ~std::uint64_t{0}; }
 
-double NEXT_NUMBER(std::string_view& line, int& error_code)
-{
+double NEXT_NUMBER(std::string_view& line, int& error_code) {
     double value = 0.0;
     error_code = scan(line, &value);
     return error_code == 0 ? value : invalid_number();
 }
 
-double NEXT_NUMBER(std::string& line, int& error_code)
-{
+double NEXT_NUMBER(std::string& line, int& error_code) {
     std::string_view rest = line;
     const double value = NEXT_NUMBER(rest, error_code);
     line.erase(0, line.size() - rest.size());
@@ -188,8 +181,7 @@ namespace {
 // exponent of one or two digits, and then no more token characters. Such a token converts
 // (step 6) as it stands: its magnitude lies between 10^-300 and 10^299, or it is zero. Null when
 // the token has another shape; the caller then takes skip_number's way.
-const char* plain_token_end(const char* p, const char* end)
-{
+const char* plain_token_end(const char* p, const char* end) {
     if (*p == '+' || *p == '-') ++p;
     const char* const digits = p;
     while (p < end && is_digit(*p)) ++p;
@@ -214,8 +206,7 @@ const char* plain_token_end(const char* p, const char* end)
 
 }  // namespace
 
-std::int64_t count_numbers_in(std::string_view line)
-{
+std::int64_t count_numbers_in(std::string_view line) {
     const char* p = line.data();
     const char* const end = p + line.size();
     std::int64_t count = 0;
@@ -234,8 +225,7 @@ std::int64_t count_numbers_in(std::string_view line)
     }
 }
 
-int next_number_real23(std::string_view& line, char* Out)
-{
+int next_number_real23(std::string_view& line, char* Out) {
     std::string_view probe = line;
     const std::string_view raw = cut_raw(probe);
     // What format_real23_digits takes (a plain decimal, its exponent within 4998, its magnitude

@@ -258,8 +258,10 @@ void divide(U128 num, U128 den, U128& whole, U128& rest) {
         rest.lo |= shift_right(num, bit).lo & 1U;
         if (!less(rest, den)) {
             rest = minus(rest, den);
-            if (bit >= 64) whole.hi |= std::uint64_t{1} << (bit - 64);
-            else whole.lo |= std::uint64_t{1} << bit;
+            if (bit >= 64)
+                whole.hi |= std::uint64_t{1} << (bit - 64);
+            else
+                whole.lo |= std::uint64_t{1} << bit;
         }
     }
 }
@@ -509,12 +511,12 @@ bool format_real23_digits(std::string_view token, char* out) {
     const bool negative = i < n && token[i] == '-';
     if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
     char digits[kReal23Width];
-    int kept = 0;               // significant digits in digits[], trailing zeros included
-    int last_nonzero = 0;       // kept digits up to the last one that is not zero
-    long point_exp = -1;        // power of ten of the first significant digit, before the exponent
+    int kept = 0;          // significant digits in digits[], trailing zeros included
+    int last_nonzero = 0;  // kept digits up to the last one that is not zero
+    long point_exp = -1;   // power of ten of the first significant digit, before the exponent
     bool any_digit = false;
     bool seen_point = false;
-    long place = -1;            // power of ten of the current digit, counted from the point
+    long place = -1;  // power of ten of the current digit, counted from the point
     // Integer part: count its digits first so that places are known.
     std::size_t int_end = i;
     while (int_end < n && is_digit(token[int_end])) ++int_end;

@@ -27,13 +27,11 @@ constexpr unsigned kCallsPerClockRead = 16;
 // the text goes through the console, in order with everything else the program writes there.
 class MenuOutput {
 public:
-    MenuOutput()
-    {
+    MenuOutput() {
         if (!platform::same_terminal(platform::kStandardInput, platform::kStandardOutput))
             terminal_.emplace(platform::kStandardInput);
     }
-    void say(const std::string& text)
-    {
+    void say(const std::string& text) {
         if (terminal_) {
             terminal_->write(text);
         } else {
@@ -58,30 +56,27 @@ struct MenuState {
 std::optional<MenuState> g_menu;
 std::function<void()> g_prologue;
 
-std::string shell_path()
-{
+std::string shell_path() {
     const char* shell = std::getenv("SHELL");
     return shell && *shell ? shell : "/bin/sh";
 }
 
-std::string shell_failure(int code)
-{
+std::string shell_failure(int code) {
     std::string text = "Error in executing DOS shell: ";
     switch (code) {
-    case platform::start_error::NotFound: text += "Command.com not found.\n"; break;
-    case platform::start_error::NoMemory:
-        text += "Not enough memory!  Use memory option in\n";
-        text += "main program.  For example:  {$M $8000, $1000, $1000}\n";
-        break;
-    case platform::start_error::TooLarge: text += "Invalid environment.\n"; break;
-    case platform::start_error::NotExecutable: text += "Invalid format.\n"; break;
-    default: break;  // the line stays open
+        case platform::start_error::NotFound: text += "Command.com not found.\n"; break;
+        case platform::start_error::NoMemory:
+            text += "Not enough memory!  Use memory option in\n";
+            text += "main program.  For example:  {$M $8000, $1000, $1000}\n";
+            break;
+        case platform::start_error::TooLarge: text += "Invalid environment.\n"; break;
+        case platform::start_error::NotExecutable: text += "Invalid format.\n"; break;
+        default: break;  // the line stays open
     }
     return text;
 }
 
-void run_shell(MenuState& menu)
-{
+void run_shell(MenuState& menu) {
     menu.out.say("Executing DOS shell; use EXIT to return to program.\n");
     menu.mode.suspend();
     const platform::ChildRun run = platform::run_and_wait({shell_path()});
@@ -91,8 +86,7 @@ void run_shell(MenuState& menu)
 
 // The next key as one upper-cased code; an extended key chooses nothing (-1), so that arrows and
 // function keys never halt the program or start a shell. 0 at the end of the input.
-int read_menu_key(platform::Keyboard& keyboard)
-{
+int read_menu_key(platform::Keyboard& keyboard) {
     const platform::Key key = keyboard.read_key();
     if (keyboard.at_end()) return 0;
     if (key.is_extended()) return -1;
@@ -101,8 +95,7 @@ int read_menu_key(platform::Keyboard& keyboard)
 
 }  // namespace
 
-OptionMenuKeys::OptionMenuKeys()
-{
+OptionMenuKeys::OptionMenuKeys() {
     if (platform::is_terminal(0)) g_menu.emplace();
 }
 
@@ -110,8 +103,7 @@ OptionMenuKeys::~OptionMenuKeys() { g_menu.reset(); }
 
 void set_option_menu_prologue(std::function<void()> prologue) { g_prologue = std::move(prologue); }
 
-void OPTION_MENU()
-{
+void OPTION_MENU() {
     if (!g_menu) return;
     MenuState& menu = *g_menu;
     if (menu.calls_to_skip > 0) {
@@ -127,9 +119,10 @@ void OPTION_MENU()
     if (menu.keyboard.at_end() || !menu.keyboard.key_waiting()) return;
 
     if (g_prologue) g_prologue();
-    menu.out.say("\n\nEnter option: D = Exit to DOS shell\n"
-                 "              H = Halt\n"
-                 "              C = Continue\n");
+    menu.out.say(
+        "\n\nEnter option: D = Exit to DOS shell\n"
+        "              H = Halt\n"
+        "              C = Continue\n");
     for (;;) {
         const int key = read_menu_key(menu.keyboard);
         // The terminal is gone: nobody can answer, so the work goes on rather than wait forever.

@@ -37,9 +37,9 @@ int take_options(int argc, const char* const argv[], const ToolOptions& tool, st
             return print(std::string(tool.name) + " " + std::string(tool.version) + "\n");
         } else {
             const std::string name(tool.name);
-            static_cast<void>(platform::write_all(platform::kStandardError,
-                                                  name + ": unknown option '" + std::string(arg) + "'\nTry '" + name +
-                                                      " --help' for more information.\n"));
+            static_cast<void>(platform::write_all(platform::kStandardError, name + ": unknown option '" +
+                                                                                std::string(arg) + "'\nTry '" + name +
+                                                                                " --help' for more information.\n"));
             return 2;
         }
     }

@@ -57,7 +57,8 @@ void OutputFile::create(const std::string& name) {
 // The report is the one of a full disk; the line before it says why it came before any write.
 void OutputFile::check_space(std::uint64_t bytes) {
     if (stream_ || !file_.is_open()) return;
-    const std::string need = program_name() + ": the output " + name_ + " would take " + std::to_string(bytes) + " bytes, but ";
+    const std::string need =
+        program_name() + ": the output " + name_ + " would take " + std::to_string(bytes) + " bytes, but ";
     const std::uint64_t limit = platform::file_size_limit();
     if (bytes > limit) {
         write_error_line(need + "the file-size limit is " + std::to_string(limit) + " bytes.");

@@ -25,16 +25,14 @@ constexpr std::uint64_t kSmallestChunk = std::uint64_t{256} << 10;
 // More threads would mostly add read blocks and buffers to the memory.
 constexpr unsigned kMostThreads = 32;
 
-bool is_line_end(char c)
-{
+bool is_line_end(char c) {
     return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
            (c == '\r' || c == '\n' || c == kCtrlZ);
 }
 
 bool is_lead_blank(char c) { return static_cast<unsigned char>(c) <= ' ' && !is_line_end(c); }
 
-unsigned forced_threads()
-{
+unsigned forced_threads() {
     const char* text = std::getenv(kThreadsVariable);
     if (!text || !*text) return 0;
     char* end = nullptr;
@@ -45,17 +43,18 @@ unsigned forced_threads()
 
 }  // namespace
 
-WorkShare share_work(std::uint64_t bytes)
-{
+WorkShare share_work(std::uint64_t bytes) {
     WorkShare share;
     if (const unsigned forced = forced_threads(); forced > 0) {
         share.threads = forced;
-        if (forced > 1) share.Chunk = std::clamp<std::uint64_t>((bytes + 4 * forced - 1) / (4 * forced), 1, kLargestChunk);
+        if (forced > 1)
+            share.Chunk = std::clamp<std::uint64_t>((bytes + 4 * forced - 1) / (4 * forced), 1, kLargestChunk);
         return share;
     }
     if (bytes < kThreadedFrom) return share;
     share.threads = std::min(platform::usable_cpus(), kMostThreads);
-    if (share.threads > 1) share.Chunk = std::clamp<std::uint64_t>(bytes / (8 * share.threads), kSmallestChunk, kLargestChunk);
+    if (share.threads > 1)
+        share.Chunk = std::clamp<std::uint64_t>(bytes / (8 * share.threads), kSmallestChunk, kLargestChunk);
     return share;
 }
 
@@ -63,14 +62,11 @@ WorkShare share_work(std::uint64_t bytes)
 // ChunkLines
 // ---------------------------------------------------------------------------------------------
 
-ChunkLines::ChunkLines(const platform::File& file, std::uint64_t begin, std::uint64_t end,
-                         std::uint64_t first_line, std::size_t keep, bool skip_blanks)
-    : file_(file), end_(end), first_line_(first_line), keep_(keep), skip_blanks_(skip_blanks), pos_(begin)
-{
-}
+ChunkLines::ChunkLines(const platform::File& file, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
+                       std::size_t keep, bool skip_blanks)
+    : file_(file), end_(end), first_line_(first_line), keep_(keep), skip_blanks_(skip_blanks), pos_(begin) {}
 
-bool ChunkLines::load(std::uint64_t at)
-{
+bool ChunkLines::load(std::uint64_t at) {
     if (error_ != 0) return false;
     const std::size_t size = at < end_ ? static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, end_ - at)) : kTail;
     if (block_.size() < size) block_.resize(std::max(size, std::min(kBlock, block_.size() * 2)));
@@ -89,8 +85,7 @@ bool ChunkLines::load(std::uint64_t at)
 
 // A line starts at first_line and after every line end. The byte before the chunk tells whether
 // a line starts right at its beginning.
-bool ChunkLines::find_start()
-{
+bool ChunkLines::find_start() {
     if (pos_ <= first_line_) {
         pos_ = first_line_;
         return pos_ < end_;
@@ -115,8 +110,7 @@ bool ChunkLines::find_start()
     return false;
 }
 
-bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop)
-{
+bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop) {
     if (done_) return false;
     if (!started_) {
         started_ = true;
@@ -157,7 +151,8 @@ bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop)
         }
         const std::size_t from = i;
         // Most bytes of a text are above Ctrl-Z; only those at or below need a closer look.
-        while (i < n && (static_cast<unsigned char>(data[i]) > static_cast<unsigned char>(kCtrlZ) || !is_line_end(data[i])))
+        while (i < n &&
+               (static_cast<unsigned char>(data[i]) > static_cast<unsigned char>(kCtrlZ) || !is_line_end(data[i])))
             ++i;
         const std::size_t piece = i - from;
         content += piece;
@@ -197,8 +192,7 @@ bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop)
 
 void run_chunks(unsigned threads, std::size_t count, std::size_t ahead,
                 const std::function<void(std::size_t, unsigned, const platform::stop_token&)>& work,
-                const std::function<bool(std::size_t)>& take, const std::function<void()>& idle)
-{
+                const std::function<bool(std::size_t)>& take, const std::function<void()>& idle) {
     std::mutex mutex;
     std::condition_variable to_workers;
     std::condition_variable to_taker;
@@ -242,8 +236,7 @@ void run_chunks(unsigned threads, std::size_t count, std::size_t ahead,
         bool& over;
         std::condition_variable& to_workers;
         std::vector<platform::jthread>& pool;
-        ~StopAll()
-        {
+        ~StopAll() {
             {
                 const std::lock_guard lock(mutex);
                 over = true;

@@ -44,7 +44,7 @@ public:
     // SKIP_BLANKS: leading characters up to the blank are left out of the line (LEAD has how
     // many), so that KEEP bounds what follows them.
     ChunkLines(const platform::File& file, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
-                std::size_t keep, bool skip_blanks = false);
+               std::size_t keep, bool skip_blanks = false);
 
     // The next line of the chunk without its line end; the view stays valid until the next
     // call. False at the end of the chunk, at a Ctrl-Z, at the end of the file, after a read
@@ -54,8 +54,8 @@ public:
     std::uint64_t lead() const { return lead_; }
 
     std::int64_t lines() const { return lines_; }  // lines returned so far
-    bool ctrl_z() const { return ctrl_z_; }         // the file ended with a Ctrl-Z in this chunk
-    int read_error() const { return error_; }       // errno of a failed read, 0 if none
+    bool ctrl_z() const { return ctrl_z_; }        // the file ended with a Ctrl-Z in this chunk
+    int read_error() const { return error_; }      // errno of a failed read, 0 if none
     std::uint64_t bytes_read() const { return read_; }
 
 private:

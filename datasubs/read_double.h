@@ -21,8 +21,7 @@
 namespace datasubs {
 
 // The fallback; compiled everywhere so that the tests hold it against from_chars where both exist.
-inline std::from_chars_result read_double_c_locale(const char* first, const char* last, double& value)
-{
+inline std::from_chars_result read_double_c_locale(const char* first, const char* last, double& value) {
     auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
     const char* p = first;
     if (p != last && *p == '-') ++p;
@@ -53,8 +52,7 @@ inline std::from_chars_result read_double_c_locale(const char* first, const char
     return {p, std::errc{}};
 }
 
-inline std::from_chars_result read_double(const char* first, const char* last, double& value)
-{
+inline std::from_chars_result read_double(const char* first, const char* last, double& value) {
 #if defined(__cpp_lib_to_chars)
     return std::from_chars(first, last, value, std::chars_format::general);
 #else

@@ -31,7 +31,8 @@ int run_program(int argc, const char* const argv[], const std::function<void()>&
     if (argc > 0 && argv[0] != nullptr) {
         const std::string_view called(argv[0]);
         const std::size_t slash = called.find_last_of('/');
-        if (slash + 1 < called.size() || slash == std::string_view::npos) set_program_name(std::string(called.substr(slash + 1)));
+        if (slash + 1 < called.size() || slash == std::string_view::npos)
+            set_program_name(std::string(called.substr(slash + 1)));
     }
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
@@ -110,5 +111,6 @@ void write_console_line(std::string_view text) { console_out() << text << '\n'; 
 void clear_console_screen() {
     // Only a real terminal gets the escape sequence; a log or a pipe would
     // just collect two stray control codes.
-    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput)) console_out() << platform::clear_screen_sequence() << std::flush;
+    if (g_console_out == &std::cout && platform::is_terminal(platform::kStandardOutput))
+        console_out() << platform::clear_screen_sequence() << std::flush;
 }

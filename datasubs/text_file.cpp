@@ -32,17 +32,13 @@ constexpr char kCtrlZ = '\x1a';
 // The DOS codes that users of these tools know from their reports.
 int open_error_code(int err, const std::string& name) {
     switch (err) {
-    case ENOENT:
-        return platform::parent_is_directory(name) ? kErrFileNotFound : kErrPathNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return kErrPathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return 4;  // too many open files
-    default:
-        return kErrAccessDenied;
+        case ENOENT: return platform::parent_is_directory(name) ? kErrFileNotFound : kErrPathNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return kErrPathNotFound;
+        case EMFILE:
+        case ENFILE: return 4;  // too many open files
+        default: return kErrAccessDenied;
     }
 }
 
@@ -125,10 +121,10 @@ struct TextInput::Impl {
     std::vector<char> buf;
     std::size_t pos = 0;
     std::size_t end = 0;
-    bool at_eof = false;       // nothing more to read: end of the file or a Ctrl-Z
-    bool after_cr = false;     // the last line ended in CR; an LF next belongs to it
-    bool skip_rest = false;    // the last line was cut; its remainder is still unread
-    bool token_cut = false;    // the last token ran into the cut of an overlong line
+    bool at_eof = false;     // nothing more to read: end of the file or a Ctrl-Z
+    bool after_cr = false;   // the last line ended in CR; an LF next belongs to it
+    bool skip_rest = false;  // the last line was cut; its remainder is still unread
+    bool token_cut = false;  // the last token ran into the cut of an overlong line
     bool line_cut = false;
     bool bom_checked = false;
     std::int64_t line = 0;
@@ -386,7 +382,9 @@ void TextOutput::close() {
 
 void TextOutput::check_space(std::uint64_t more) {
     const std::uint64_t so_far = impl_->flushed + impl_->used;
-    impl_->out.check_space(more > std::numeric_limits<std::uint64_t>::max() - so_far ? std::numeric_limits<std::uint64_t>::max() : so_far + more);
+    impl_->out.check_space(more > std::numeric_limits<std::uint64_t>::max() - so_far
+                               ? std::numeric_limits<std::uint64_t>::max()
+                               : so_far + more);
 }
 
 bool TextOutput::is_open() const { return impl_->out.is_open(); }

@@ -55,59 +55,61 @@ void check_fields(const std::string& path, std::string_view bytes) {
         seed ^= seed >> 17;
         seed ^= seed << 5;
         switch (seed % 3) {
-        case 0: {
-            std::string text;
-            const bool got = read_text_field(in, text);
-            fuzz::check(got == (next < lines.size()), "text field at the end");
-            if (got) {
-                fuzz::check(text == lines[next].text.substr(0, kShortStringMax), "text field", text);
-                ++next;
-            } else {
-                fuzz::check(text.empty(), "text field past the end is not empty");
-            }
-            break;
-        }
-        case 1:
-        case 2: {
-            // A number field skips blank lines; in a line longer than a piece
-            // the number may stand in a later piece, and a token that reaches
-            // the end of a full piece may have lost characters.
-            std::size_t a = 0;
-            while (next < lines.size()) {
-                const std::string& w = lines[next].whole;
-                a = 0;
-                while (a < w.size() && blank(w[a])) ++a;
-                if (a < w.size()) break;
-                ++next;
-            }
-            std::int32_t int_value = -7;
-            double real_value = -7.0;
-            const FieldStatus status = (seed % 3 == 1) ? read_int_field(in, int_value) : read_real_field(in, real_value);
-            if (next == lines.size()) {
-                fuzz::check(status == FieldStatus::EndOfFile, "number field past the end");
-                fuzz::check(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
+            case 0: {
+                std::string text;
+                const bool got = read_text_field(in, text);
+                fuzz::check(got == (next < lines.size()), "text field at the end");
+                if (got) {
+                    fuzz::check(text == lines[next].text.substr(0, kShortStringMax), "text field", text);
+                    ++next;
+                } else {
+                    fuzz::check(text.empty(), "text field past the end is not empty");
+                }
                 break;
             }
-            const std::string& w = lines[next].whole;
-            const std::size_t piece_end = std::min(w.size(), (a / kBlock + 1) * kBlock);
-            std::size_t b = a;
-            while (b < piece_end && !blank(w[b])) ++b;
-            const std::string_view token = std::string_view(w).substr(a, b - a);
-            const bool cut = b == (a / kBlock + 1) * kBlock;
-            std::int32_t model_int = 0;
-            double model_real = 0.0;
-            const bool parses = (seed % 3 == 1) ? parse_int32(token, model_int) : parse_real(token, model_real);
-            const FieldStatus expected = (!cut && parses) ? FieldStatus::Ok : FieldStatus::Malformed;
-            fuzz::check(status == expected, "number field status", token);
-            if (seed % 3 == 1) {
-                fuzz::check(int_value == (expected == FieldStatus::Ok ? model_int : 0), "integer field value", token);
-            } else {
-                const double want = expected == FieldStatus::Ok ? model_real : 0.0;
-                fuzz::check(real_value == want, "real field value", token);
+            case 1:
+            case 2: {
+                // A number field skips blank lines; in a line longer than a piece
+                // the number may stand in a later piece, and a token that reaches
+                // the end of a full piece may have lost characters.
+                std::size_t a = 0;
+                while (next < lines.size()) {
+                    const std::string& w = lines[next].whole;
+                    a = 0;
+                    while (a < w.size() && blank(w[a])) ++a;
+                    if (a < w.size()) break;
+                    ++next;
+                }
+                std::int32_t int_value = -7;
+                double real_value = -7.0;
+                const FieldStatus status =
+                    (seed % 3 == 1) ? read_int_field(in, int_value) : read_real_field(in, real_value);
+                if (next == lines.size()) {
+                    fuzz::check(status == FieldStatus::EndOfFile, "number field past the end");
+                    fuzz::check(seed % 3 == 1 ? int_value == 0 : real_value == 0.0, "number past the end is not 0");
+                    break;
+                }
+                const std::string& w = lines[next].whole;
+                const std::size_t piece_end = std::min(w.size(), (a / kBlock + 1) * kBlock);
+                std::size_t b = a;
+                while (b < piece_end && !blank(w[b])) ++b;
+                const std::string_view token = std::string_view(w).substr(a, b - a);
+                const bool cut = b == (a / kBlock + 1) * kBlock;
+                std::int32_t model_int = 0;
+                double model_real = 0.0;
+                const bool parses = (seed % 3 == 1) ? parse_int32(token, model_int) : parse_real(token, model_real);
+                const FieldStatus expected = (!cut && parses) ? FieldStatus::Ok : FieldStatus::Malformed;
+                fuzz::check(status == expected, "number field status", token);
+                if (seed % 3 == 1) {
+                    fuzz::check(int_value == (expected == FieldStatus::Ok ? model_int : 0), "integer field value",
+                                token);
+                } else {
+                    const double want = expected == FieldStatus::Ok ? model_real : 0.0;
+                    fuzz::check(real_value == want, "real field value", token);
+                }
+                ++next;
+                break;
             }
-            ++next;
-            break;
-        }
         }
         fuzz::check(in.line_number() == static_cast<std::int64_t>(next), "line number");
     }
@@ -171,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Read(again_path, again, overflow)) {
         // A limit within half a unit of the 15th digit of the largest double
         // is written rounded up, beyond what a double holds.
-        fuzz::check(overflow && first.find("E+0308") != std::string::npos, "a written header does not read back", first);
+        fuzz::check(overflow && first.find("E+0308") != std::string::npos, "a written header does not read back",
+                    first);
         return 0;
     }
     fuzz::check(written(again) == first, "written form is not a fixed point", first);

@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const RuntimeError& e) {
             // A body promised beyond the free space or the file-size limit is refused as a full
             // disk would be, with the line that says so.
-            const bool too_big = e.code() == kErrDiskWrite && console_out.str().find(" would take ") != std::string::npos;
+            const bool too_big =
+                e.code() == kErrDiskWrite && console_out.str().find(" would take ") != std::string::npos;
             fuzz::check(e.code() == kErrMalformedNumber || too_big, "run-time error other than 106", e.report());
             o.code = e.code();
             console_out << e.report();
@@ -101,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const Outcome one = run("1");
     const Outcome three = run("3");
-    fuzz::check(three.finished == one.finished && three.code == one.code, "three threads stop otherwise", three.console);
+    fuzz::check(three.finished == one.finished && three.code == one.code, "three threads stop otherwise",
+                three.console);
     fuzz::check(three.console == one.console, "three threads say otherwise", three.console);
     fuzz::check(three.output == one.output, "three threads write otherwise", one.console);
     const bool finished = one.finished;
@@ -116,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool read_back_ok = false;
     try {
         read_back_ok = reads_back(out);
-    } catch (const ProgramHalt&) {
-    }
+    } catch (const ProgramHalt&) {}
     fuzz::check(read_back_ok, "the output does not read back as a plot file", one.console);
     ::unlink(out.c_str());
     return 0;

@@ -112,8 +112,14 @@ void READLINE(STRING20& LINEOUT) {
                 case scan::Right:
                     if (cursor_col < start_col + length()) scr.goto_xy(++cursor_col, start_row);
                     break;
-                case scan::End: cursor_col = start_col + length(); scr.goto_xy(cursor_col, start_row); break;
-                case scan::Home: cursor_col = start_col; scr.goto_xy(cursor_col, start_row); break;
+                case scan::End:
+                    cursor_col = start_col + length();
+                    scr.goto_xy(cursor_col, start_row);
+                    break;
+                case scan::Home:
+                    cursor_col = start_col;
+                    scr.goto_xy(cursor_col, start_row);
+                    break;
                 case scan::Delete:
                     if (cursor_col < start_col + length()) {
                         line.erase(static_cast<std::size_t>(cursor_col - start_col), 1);

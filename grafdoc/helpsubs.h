@@ -13,10 +13,13 @@ class STRING20 {
 public:
     static constexpr std::size_t kMax = 20;
     STRING20() = default;
-    STRING20(std::string_view s) : text_(s.substr(0, kMax)) {}  // NOLINT: implicit like the original type
-    STRING20(const char* s) : STRING20(std::string_view(s)) {}   // NOLINT
+    STRING20(std::string_view s) : text_(s.substr(0, kMax)) {}         // NOLINT: implicit like the original type
+    STRING20(const char* s) : STRING20(std::string_view(s)) {}         // NOLINT
     STRING20(const std::string& s) : STRING20(std::string_view(s)) {}  // NOLINT
-    STRING20& operator=(std::string_view s) { text_.assign(s.substr(0, kMax)); return *this; }
+    STRING20& operator=(std::string_view s) {
+        text_.assign(s.substr(0, kMax));
+        return *this;
+    }
     STRING20& operator=(const char* s) { return *this = std::string_view(s); }
     STRING20& operator=(const std::string& s) { return *this = std::string_view(s); }
     const std::string& str() const { return text_; }
@@ -55,11 +58,11 @@ bool PART_OF(STRING20 STRING_A, STRING20 STRING_B, int MIN_LENGTH);
 void READLINE(STRING20& LINEOUT);
 
 // Console services for topics.
-void clear_window();                    // clear rows 2 to 25; cursor to the window's top left
-void write(std::string_view text);      // at the cursor, no line end
+void clear_window();                // clear rows 2 to 25; cursor to the window's top left
+void write(std::string_view text);  // at the cursor, no line end
 void writeln(std::string_view text = {});
-char readkey();        // one key, no echo: an extended key gives 0, then its scan code
-bool keypressed();     // a key is waiting
+char readkey();     // one key, no echo: an extended key gives 0, then its scan code
+bool keypressed();  // a key is waiting
 // One plain console line, the console's own editing: Backspace erases a character, Esc erases
 // the line typed so far. Ends with a line end on the screen. At end of input: empty.
 std::string read_console_line();

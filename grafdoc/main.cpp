@@ -173,9 +173,9 @@ int run(const std::string& tail) {
     const bool draw = platform::is_terminal(platform::kStandardOutput) && !platform::terminal_is_dumb();
     StdinKeys stdin_keys;
     NoKeys no_keys;
-    grafdoc::KeySource& keys =
-        !draw && platform::is_terminal(platform::kStandardInput) ? static_cast<grafdoc::KeySource&>(no_keys)
-                                                                 : stdin_keys;
+    grafdoc::KeySource& keys = !draw && platform::is_terminal(platform::kStandardInput)
+                                   ? static_cast<grafdoc::KeySource&>(no_keys)
+                                   : stdin_keys;
     grafdoc::Console console(keys);
     grafdoc::ConsoleScope scope(console);
 
@@ -201,11 +201,11 @@ int run(const std::string& tail) {
 int main(int argc, char** argv) {
     const Arguments args = parse_arguments(argc, argv);
     switch (args.action) {
-    case Arguments::Action::Help: Output().write(kHelp); return 0;
-    case Arguments::Action::Version: Output().write("grafdoc " GRAF_VERSION "\n"); return 0;
-    case Arguments::Action::Fault: return usage_fault(args.fault);
-    case Arguments::Action::Search: return search(args.word);
-    case Arguments::Action::View: break;
+        case Arguments::Action::Help: Output().write(kHelp); return 0;
+        case Arguments::Action::Version: Output().write("grafdoc " GRAF_VERSION "\n"); return 0;
+        case Arguments::Action::Fault: return usage_fault(args.fault);
+        case Arguments::Action::Search: return search(args.word);
+        case Arguments::Action::View: break;
     }
     try {
         return run(args.request);

@@ -41,7 +41,7 @@ enum class Kind { Linear, Scatter };
 // a silent zero would be indistinguishable from a real one.
 [[noreturn]] void ends_early(const std::string& name, std::int64_t line) {
     write_error_line("The file " + name + " ends at line " + std::to_string(line) +
-                       ", before all the values that its counts promise.  Program halted.");
+                     ", before all the values that its counts promise.  Program halted.");
     halt(1);
 }
 
@@ -49,19 +49,16 @@ enum class Kind { Linear, Scatter };
 
 [[noreturn]] void needs_wide_exponent(const std::string& where) {
     write_error_line("The value at " + where +
-                       " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
+                     " needs a three-digit exponent, which the output format cannot hold.  Program halted.");
     halt(1);
 }
 
 double read_value(TextInput& in) {
     double value = 0.0;
     switch (read_real_field(in, value)) {
-    case FieldStatus::Ok:
-        return value;
-    case FieldStatus::Malformed:
-        run_error(kErrMalformedNumber, in.where());
-    case FieldStatus::EndOfFile:
-        break;
+        case FieldStatus::Ok: return value;
+        case FieldStatus::Malformed: run_error(kErrMalformedNumber, in.where());
+        case FieldStatus::EndOfFile: break;
     }
     ends_early(in);
 }
@@ -89,7 +86,8 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
     const std::size_t ahead = std::size_t{share.threads} + 2;
     // A value takes at least two bytes of the input (a digit and its line end) and 19 of the
     // output.
-    const std::uint64_t chunk_size = std::max<std::uint64_t>(1, std::min<std::uint64_t>(share.Chunk, kChunkMemory / ahead / 10));
+    const std::uint64_t chunk_size =
+        std::max<std::uint64_t>(1, std::min<std::uint64_t>(share.Chunk, kChunkMemory / ahead / 10));
     const auto count = static_cast<std::size_t>((size - start + chunk_size - 1) / chunk_size);
     const std::size_t piece = TextInput::line_piece();
 
@@ -125,7 +123,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
                 const std::uint64_t lead = lines.lead();
                 const auto room = static_cast<std::size_t>(piece - lead % piece);
                 std::size_t j = 0;
-                while (j < line.size() && j < room && static_cast<unsigned char>(line[j]) > ' ') ++j;
+                while (j < line.size() && j<room&& static_cast<unsigned char>(line[j])> ' ') ++j;
                 double value = 0.0;
                 if (j == room || !parse_real(line.substr(0, j), value)) {
                     mine.stop = Stop::Malformed;
@@ -155,7 +153,8 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
             const auto have = static_cast<std::int64_t>(chunk.used / kValueBytes);
             const std::int64_t take = std::min(have, needed - written);
             const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * kValueBytes);
-            if (out.try_write_at(bytes, base + static_cast<std::uint64_t>(written) * kValueBytes) != 0) out.write_failed();
+            if (out.try_write_at(bytes, base + static_cast<std::uint64_t>(written) * kValueBytes) != 0)
+                out.write_failed();
             written += take;
             if (written == needed) return false;
             if (chunk.stop == Stop::Malformed)
@@ -184,20 +183,16 @@ void copy_text_line(TextInput& in, TextOutput& out) {
 void check_count(const TextInput& in, std::int32_t count) {
     if (count >= 0) return;
     write_error_line("The point count " + std::to_string(count) + " at " + in.where() +
-                       " cannot be copied by JoinDat.  Program halted.");
+                     " cannot be copied by JoinDat.  Program halted.");
     halt(1);
 }
 
 std::int32_t read_count(TextInput& in) {
     std::int32_t count = 0;
     switch (read_int_field(in, count)) {
-    case FieldStatus::Ok:
-        check_count(in, count);
-        return count;
-    case FieldStatus::Malformed:
-        run_error(kErrMalformedNumber, in.where());
-    case FieldStatus::EndOfFile:
-        break;
+        case FieldStatus::Ok: check_count(in, count); return count;
+        case FieldStatus::Malformed: run_error(kErrMalformedNumber, in.where());
+        case FieldStatus::EndOfFile: break;
     }
     ends_early(in);
 }
@@ -206,8 +201,7 @@ void write_zeros(TextOutput& out, std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) out.write_real17_line(0.0);
 }
 
-void copy_linear(TextInput& in, TextOutput& out, std::int32_t lines, std::int32_t points,
-                 std::int32_t other_points) {
+void copy_linear(TextInput& in, TextOutput& out, std::int32_t lines, std::int32_t points, std::int32_t other_points) {
     const std::int64_t padding = std::int64_t{other_points} - points;
     // Lines without points hold nothing to copy (and are never padded):
     // walking two thousand million of them would only burn time.
@@ -244,7 +238,7 @@ void copy_scatter(TextInput& in, TextOutput& out, std::int32_t sets, std::int32_
 void check_paddable(const TextInput& in1, std::int32_t points1, const TextInput& in2, std::int32_t points2) {
     if (points1 != 0 && points2 != 0) return;
     write_error_line("The lines of " + (points1 == 0 ? in1 : in2).name() +
-                       " hold no points, so JoinDat cannot pad them with zeros.  Program halted.");
+                     " hold no points, so JoinDat cannot pad them with zeros.  Program halted.");
     halt(1);
 }
 
@@ -319,7 +313,7 @@ void joindat() {
     // third as the output would overwrite an input.
     if (param_count() > 3) {
         write_error_line("JoinDat takes three file names, two inputs and the output, but " +
-                           std::to_string(param_count()) + " were given.  Program halted.");
+                         std::to_string(param_count()) + " were given.  Program halted.");
         write_error_line("The calling format is: JoinDat InFile1 InFile2 OutFile");
         halt(1);
     }

@@ -103,8 +103,7 @@ File File::create(const std::string& name, int& error) {
     return f;
 }
 
-File File::create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name,
-                            int& error) {
+File File::create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name, int& error) {
     File f;
     const std::size_t slash = beside.find_last_of('/');
     std::string pattern = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
@@ -161,9 +160,7 @@ File File::unnamed_temporary(std::string& dir, int& error) {
     return f;
 }
 
-File File::open_again(int& error) const {
-    return open_read("/proc/self/fd/" + std::to_string(fd_), error);
-}
+File File::open_again(int& error) const { return open_read("/proc/self/fd/" + std::to_string(fd_), error); }
 
 long File::read(char* buf, std::size_t size, int& error) {
     for (;;) {

@@ -42,8 +42,7 @@ public:
     // that whoever finds it can tell what it is, readable and writable by the owner only. Its
     // name is set in `temp_name` and kept where the fatal-signal handlers remove it, until
     // forget_temporary() (one such name at a time).
-    static File create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name,
-                                 int& error);
+    static File create_temporary(const std::string& beside, std::string_view tag, std::string& temp_name, int& error);
 
     // Standard output itself (a new descriptor of it), so that its data goes where the shell
     // sent it, appended where it appends; closing it leaves standard output open.

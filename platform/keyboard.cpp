@@ -37,14 +37,24 @@ int scan_of_letter(char c) {
 // "ESC [ n ~" as xterm, tmux and the Linux console send them.
 int scan_of_tilde(int n) {
     switch (n) {
-        case 1: case 7: return scan::Home;
+        case 1:
+        case 7: return scan::Home;
         case 2: return scan::Insert;
         case 3: return scan::Delete;
-        case 4: case 8: return scan::End;
+        case 4:
+        case 8: return scan::End;
         case 5: return scan::PageUp;
         case 6: return scan::PageDown;
-        case 11: case 12: case 13: case 14: case 15: return scan::kF1 + (n - 11);
-        case 17: case 18: case 19: case 20: case 21: return scan::kF1 + 5 + (n - 17);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return scan::kF1 + (n - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return scan::kF1 + 5 + (n - 17);
         case 23: return scan::kF11;
         case 24: return scan::kF12;
         default: return -1;
@@ -93,10 +103,14 @@ bool KeyDecoder::feed_utf8(unsigned char byte, Clock::time_point now, std::deque
         push_character(out, kNonAsciiKey);
     }
     if (byte < 0x80) return false;
-    if (byte >= 0xC2 && byte <= 0xDF) utf8_left_ = 1;
-    else if (byte >= 0xE0 && byte <= 0xEF) utf8_left_ = 2;
-    else if (byte >= 0xF0 && byte <= 0xF4) utf8_left_ = 3;
-    else push_character(out, kNonAsciiKey);  // a stray byte is a character of its own
+    if (byte >= 0xC2 && byte <= 0xDF)
+        utf8_left_ = 1;
+    else if (byte >= 0xE0 && byte <= 0xEF)
+        utf8_left_ = 2;
+    else if (byte >= 0xF0 && byte <= 0xF4)
+        utf8_left_ = 3;
+    else
+        push_character(out, kNonAsciiKey);  // a stray byte is a character of its own
     if (utf8_left_ > 0) started_ = now;
     return true;
 }
@@ -128,8 +142,10 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<Key>
         // CSI: parameters and intermediates until a final byte. "ESC [ [" waits for one more.
         buf_.push_back(static_cast<char>(byte));
         if (buf_.size() == 3 && byte == '[') return;
-        if (is_csi_final(byte) && !(buf_.size() == 3 && byte == '[')) finish(out);
-        else if (buf_.size() > 16) buf_.clear();  // not a key we know; drop it
+        if (is_csi_final(byte) && !(buf_.size() == 3 && byte == '['))
+            finish(out);
+        else if (buf_.size() > 16)
+            buf_.clear();  // not a key we know; drop it
         return;
     }
     switch (byte) {
@@ -147,18 +163,14 @@ void KeyDecoder::feed(unsigned char byte, Clock::time_point now, std::deque<Key>
             last_was_cr_ = false;
             return;
         case 127:
-        case 8:
-            push_character(out, 8);
-            break;
+        case 8: push_character(out, 8); break;
         case 0:
             // Ctrl-@ (Ctrl-Space). Passed on as a bare 0 it would read as the
             // prefix of an extended key and take the next key for its scan
             // code; the DOS keyboard gives it as the extended key 0, 3.
             push_extended(out, kCtrlAtScan);
             break;
-        default:
-            push_character(out, byte);
-            break;
+        default: push_character(out, byte); break;
     }
     last_was_cr_ = false;
 }
@@ -210,8 +222,8 @@ Key Keyboard::read_key(const std::function<void()>& idle) {
         }
         int wait = -1;
         if (decoder_.pending()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() -
-                                                                                    KeyDecoder::Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() - KeyDecoder::Clock::now());
             wait = static_cast<int>(std::max<long long>(0, left.count()));
         }
         fill(wait);
@@ -224,12 +236,11 @@ Key Keyboard::read_key(const std::function<void()>& idle) {
 bool Keyboard::key_waiting() {
     if (!keys_.empty()) return true;
     if (eof_) return false;
-    while (fill(0)) {
-    }
+    while (fill(0)) {}
     if (keys_.empty() && decoder_.pending()) {
         // Half a sequence: wait for the rest, or for the timeout that makes it a lone Esc.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() -
-                                                                                KeyDecoder::Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(decoder_.deadline() - KeyDecoder::Clock::now());
         fill(static_cast<int>(std::max<long long>(0, left.count())));
         if (decoder_.pending()) decoder_.timeout(KeyDecoder::Clock::now() + KeyDecoder::kEscTimeout, keys_);
     }

@@ -12,7 +12,7 @@
 namespace platform {
 
 namespace scan {
-inline constexpr int kF1 = 59;   // F1..F10 are 59..68
+inline constexpr int kF1 = 59;  // F1..F10 are 59..68
 inline constexpr int Home = 71;
 inline constexpr int Up = 72;
 inline constexpr int PageUp = 73;

@@ -11,21 +11,20 @@ extern char** environ;
 
 namespace platform {
 
-int start_error_from_errno(int error)
-{
+int start_error_from_errno(int error) {
     switch (error) {
-    case 0: return start_error::None;
-    case ENOENT:
-    case ENOTDIR:
-    case ELOOP:
-    case ENAMETOOLONG: return start_error::NotFound;
-    case ENOMEM: return start_error::NoMemory;
-    case E2BIG: return start_error::TooLarge;
-    case EACCES:
-    case ENOEXEC:
-    case EISDIR:
-    case EPERM: return start_error::NotExecutable;
-    default: return start_error::Other;
+        case 0: return start_error::None;
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case ENAMETOOLONG: return start_error::NotFound;
+        case ENOMEM: return start_error::NoMemory;
+        case E2BIG: return start_error::TooLarge;
+        case EACCES:
+        case ENOEXEC:
+        case EISDIR:
+        case EPERM: return start_error::NotExecutable;
+        default: return start_error::Other;
     }
 }
 
@@ -34,16 +33,14 @@ namespace {
 // Ignores SIGINT and SIGQUIT for its lifetime, then puts the previous actions back.
 class IgnoreInterrupts {
 public:
-    IgnoreInterrupts()
-    {
+    IgnoreInterrupts() {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         sigaction(SIGINT, &ignore, &saved_int_);
         sigaction(SIGQUIT, &ignore, &saved_quit_);
     }
-    ~IgnoreInterrupts()
-    {
+    ~IgnoreInterrupts() {
         sigaction(SIGINT, &saved_int_, nullptr);
         sigaction(SIGQUIT, &saved_quit_, nullptr);
     }
@@ -57,8 +54,7 @@ private:
 
 class SpawnAttributes {
 public:
-    SpawnAttributes()
-    {
+    SpawnAttributes() {
         posix_spawnattr_init(&attr_);
         sigset_t defaults;
         sigemptyset(&defaults);
@@ -82,8 +78,7 @@ private:
 
 // An interactive shell may move itself into a process group of its own and take the terminal;
 // if it does not hand it back, our next read of the terminal would stop us with SIGTTIN.
-void give_back_terminal(pid_t foreground_before)
-{
+void give_back_terminal(pid_t foreground_before) {
     if (foreground_before < 0 || tcgetpgrp(STDIN_FILENO) == foreground_before) return;
     sigset_t block, saved;
     sigemptyset(&block);
@@ -95,8 +90,7 @@ void give_back_terminal(pid_t foreground_before)
 
 }  // namespace
 
-ChildRun run_and_wait(const std::vector<std::string>& argv)
-{
+ChildRun run_and_wait(const std::vector<std::string>& argv) {
     ChildRun run;
     if (argv.empty()) {
         run.os_error = ENOENT;
@@ -126,8 +120,10 @@ ChildRun run_and_wait(const std::vector<std::string>& argv)
         }
     }
     give_back_terminal(foreground_before);
-    if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) run.exit_status = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        run.exit_status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.exit_status = 128 + WTERMSIG(status);
     return run;
 }
 

@@ -32,9 +32,9 @@ constexpr std::string_view kMenuPage = "DISPLAY_MENU";
 
 // The markers a page may hold, each on a line of its own.
 constexpr std::string_view kMarkerLead = "~~";
-constexpr std::string_view kMore = "~~ more";               // "-- more --", text goes on below
-constexpr std::string_view kMoreClear = "~~ more, clear";   // "-- more --", then a clear window
-constexpr std::string_view kComment = "~~ #";               // for the page's editor, not shown
+constexpr std::string_view kMore = "~~ more";              // "-- more --", text goes on below
+constexpr std::string_view kMoreClear = "~~ more, clear";  // "-- more --", then a clear window
+constexpr std::string_view kComment = "~~ #";              // for the page's editor, not shown
 constexpr std::string_view kMenuCommands = "~~ menu commands";
 constexpr std::string_view kMenuSubjects = "~~ menu subjects";
 
@@ -417,8 +417,8 @@ int main(int argc, char** argv) {
     std::size_t self_tested = 0;
     for (const TopicRow& row : topics) {
         if (row.self_tested) ++self_tested;
-        out += "    {" + cpp_string(row.keyword) + ", " + std::to_string(row.min_length) + ", " + cpp_string(row.label) +
-               ", &kPages[" + std::to_string(index[row.page]) + "], " +
+        out += "    {" + cpp_string(row.keyword) + ", " + std::to_string(row.min_length) + ", " +
+               cpp_string(row.label) + ", &kPages[" + std::to_string(index[row.page]) + "], " +
                (row.behaviour.empty() ? "nullptr" : row.behaviour) + ", " + (row.self_tested ? "true" : "false") +
                "},\n";
     }

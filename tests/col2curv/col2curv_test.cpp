@@ -17,8 +17,7 @@ using col2curv_test::ScratchDir;
 
 // The 23-character form of digits d1 d2 ... times 10^exponent: sign, d1, point, 14 digits,
 // E, sign, four exponent digits.
-std::string Sci(const std::string& digits, int exponent, bool negative = false)
-{
+std::string Sci(const std::string& digits, int exponent, bool negative = false) {
     std::string fraction = digits.substr(1);
     fraction.resize(14, '0');
     std::string exp = std::to_string(exponent < 0 ? -exponent : exponent);
@@ -26,8 +25,7 @@ std::string Sci(const std::string& digits, int exponent, bool negative = false)
     return std::string(negative ? "-" : " ") + digits[0] + "." + fraction + "E" + (exponent < 0 ? "-" : "+") + exp;
 }
 
-std::string Int23(long value)
-{
+std::string Int23(long value) {
     std::string digits = std::to_string(value);
     const int exponent = static_cast<int>(digits.size()) - 1;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -42,8 +40,7 @@ const std::string kTable = [] {
     return t;
 }();
 
-std::vector<std::string> Column(int column)
-{
+std::vector<std::string> Column(int column) {
     std::vector<std::string> values;
     for (int k = 1; k <= 10; ++k) {
         if (column == 1) values.push_back(Int23(k));
@@ -53,8 +50,7 @@ std::vector<std::string> Column(int column)
     return values;
 }
 
-std::string Body(std::vector<std::string> header, const std::vector<int>& columns)
-{
+std::string Body(std::vector<std::string> header, const std::vector<int>& columns) {
     for (int c : columns)
         for (auto& v : Column(c)) header.push_back(v);
     return CrLf(header);
@@ -78,19 +74,31 @@ const Case kCases[] = {
     {"more_indicators_than_columns", kTable, {"1", "1", "1", "1"}, "", Body({"3", "10"}, {1, 1, 1}), 0},
     {"column_beyond_table", kTable, {"4"}, Lines({kNoColumn4}), std::nullopt, 1},
     {"column_0", kTable, {"0"}, Lines({kNoColumn0}), std::nullopt, 1},
-    {"indicator_not_integer", kTable, {"x"}, Lines({"Warning!  Error in command line parameter  3", kNoColumn0}), std::nullopt, 1},
+    {"indicator_not_integer",
+     kTable,
+     {"x"},
+     Lines({"Warning!  Error in command line parameter  3", kNoColumn0}),
+     std::nullopt,
+     1},
     {"every_bad_indicator_reported", kTable, {"4", "2", "0"}, Lines({kNoColumn4, kNoColumn0}), std::nullopt, 1},
-    {"heading_row_with_most_numbers", "Probes 1 2 3 4\n0.5 7\n1.5 8\n", {},
-     Lines({"col2curv: 2 lines holding numbers, but fewer than the 4 of the fullest, were left out; the first is line 2.",
-            "Error: only one row of data was detected in the input data file.",
-            "That row has 4 columns.  Since Col2Curv keys on the maximum number",
-            "of columns found in any row, it is possible that one extraneous row is",
-            "causing trouble.  Inspect the data file for this kind of problem.", "",
-            "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
-            "The output file will be created, but is likely to be wrong."}),
-     CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}), 0},
+    {"heading_row_with_most_numbers",
+     "Probes 1 2 3 4\n0.5 7\n1.5 8\n",
+     {},
+     Lines(
+         {"col2curv: 2 lines holding numbers, but fewer than the 4 of the fullest, were left out; the first is line 2.",
+          "Error: only one row of data was detected in the input data file.",
+          "That row has 4 columns.  Since Col2Curv keys on the maximum number",
+          "of columns found in any row, it is possible that one extraneous row is",
+          "causing trouble.  Inspect the data file for this kind of problem.", "",
+          "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
+          "The output file will be created, but is likely to be wrong."}),
+     CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}),
+     0},
     // The mark is no part of the line that the warning shows.
-    {"byte_order_mark_skipped", "\xEF\xBB\xBF" "Probes 1 2 3 4\n0.5 7 x\n", {},
+    {"byte_order_mark_skipped",
+     "\xEF\xBB\xBF"
+     "Probes 1 2 3 4\n0.5 7 x\n",
+     {},
      Lines({"col2curv: 1 line holding numbers, but fewer than the 4 of the fullest, was left out; the first is line 2.",
             "Error: only one row of data was detected in the input data file.",
             "That row has 4 columns.  Since Col2Curv keys on the maximum number",
@@ -98,30 +106,51 @@ const Case kCases[] = {
             "causing trouble.  Inspect the data file for this kind of problem.", "",
             "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
             "The output file will be created, but is likely to be wrong."}),
-     CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}), 0},
-    {"malformed_tokens_drop_rows", "1 2 3\n4 5-6 7\n7 8 1E400\n9 1.2.3 4\nEnergy 3.5e 2 1\n10 11 12\n", {"1"},
-     Lines({"col2curv: 3 lines holding numbers, but fewer than the 3 of the fullest, were left out; the first is line 2."}),
-     CrLf({"1", "3", Int23(1), Sci("35", 0), Int23(10)}), 0},
-    {"written_form", "0.5\n-0.25\n1E-300 V\n", {}, "",
-     CrLf({"1", "3", " 5.00000000000000E-0001", "-2.50000000000000E-0001", Sci("1", -300)}), 0},
-    {"line_ends_and_ctrl_z", "1 2\r3 4\r\n5 6\n\x1a" "7 8\n", {}, "",
-     CrLf({"2", "3", Int23(1), Int23(3), Int23(5), Int23(2), Int23(4), Int23(6)}), 0},
+     CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}),
+     0},
+    {"malformed_tokens_drop_rows",
+     "1 2 3\n4 5-6 7\n7 8 1E400\n9 1.2.3 4\nEnergy 3.5e 2 1\n10 11 12\n",
+     {"1"},
+     Lines({"col2curv: 3 lines holding numbers, but fewer than the 3 of the fullest, were left out; the first is line "
+            "2."}),
+     CrLf({"1", "3", Int23(1), Sci("35", 0), Int23(10)}),
+     0},
+    {"written_form",
+     "0.5\n-0.25\n1E-300 V\n",
+     {},
+     "",
+     CrLf({"1", "3", " 5.00000000000000E-0001", "-2.50000000000000E-0001", Sci("1", -300)}),
+     0},
+    {"line_ends_and_ctrl_z",
+     "1 2\r3 4\r\n5 6\n\x1a"
+     "7 8\n",
+     {},
+     "",
+     CrLf({"2", "3", Int23(1), Int23(3), Int23(5), Int23(2), Int23(4), Int23(6)}),
+     0},
     // Lines are read whole: a row of 100 numbers is far longer than 255 characters.
-    {"wide_rows", [] {
+    {"wide_rows",
+     [] {
          std::string row;
          for (int k = 1; k <= 100; ++k) row += std::to_string(1000 + k) + ".0  ";
          return row + "\n" + row + "\n";
      }(),
-     {"100", "1"}, "", CrLf({"2", "2", Int23(1100), Int23(1100), Int23(1001), Int23(1001)}), 0},
-    {"no_numbers_at_all", "Just words.\nAnd more words.\n", {},
-     Lines({"Error: no numbers were found in the input file in.dat."}), std::nullopt, 1},
+     {"100", "1"},
+     "",
+     CrLf({"2", "2", Int23(1100), Int23(1100), Int23(1001), Int23(1001)}),
+     0},
+    {"no_numbers_at_all",
+     "Just words.\nAnd more words.\n",
+     {},
+     Lines({"Error: no numbers were found in the input file in.dat."}),
+     std::nullopt,
+     1},
     {"empty_input", "", {}, Lines({"Error: no numbers were found in the input file in.dat."}), std::nullopt, 1},
 };
 
 class Conversion : public testing::TestWithParam<Case> {};
 
-TEST_P(Conversion, ConsoleOutputAndExitCode)
-{
+TEST_P(Conversion, ConsoleOutputAndExitCode) {
     const Case& c = GetParam();
     ScratchDir dir;
     dir.write("in.dat", c.input);
@@ -141,23 +170,29 @@ TEST_P(Conversion, ConsoleOutputAndExitCode)
 INSTANTIATE_TEST_SUITE_P(Col2Curv, Conversion, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-TEST(Col2CurvUsage, FewerThanTwoParametersShowTheUsageText)
-{
+TEST(Col2CurvUsage, FewerThanTwoParametersShowTheUsageText) {
     const std::string usage = Lines({
-        "Program Col2Curv:  Read Table, convert to Linear data file", "",
+        "Program Col2Curv:  Read Table, convert to Linear data file",
+        "",
         "Program Col2Curv provides an interface between the plotting",
         "software and non-standard data files.  GRAF expects data to",
         "be in a data file in a particular format.  Data that is to be",
         "plotted often comes in tabular form; this program will convert",
-        "data from tabular form to the GRAF format.", "",
+        "data from tabular form to the GRAF format.",
+        "",
         "Col2Curv creates a GRAF data file in Linear format; program",
-        "Col2Pepr is similar, except that a Scatter file is created.", "",
-        "The command format is:", "",
-        "  Col2Curv InFile OutFile [column indicators]", "",
+        "Col2Pepr is similar, except that a Scatter file is created.",
+        "",
+        "The command format is:",
+        "",
+        "  Col2Curv InFile OutFile [column indicators]",
+        "",
         "The \"column indicators\" are optional (don't include the \"[\"",
         "and \"]\" in the command) and indicate which columns are to be",
-        "included in the output data file.  For example, if the command", "",
-        "  Col2Curv infile outfile 4 8 3", "",
+        "included in the output data file.  For example, if the command",
+        "",
+        "  Col2Curv infile outfile 4 8 3",
+        "",
         "is specified, then the output file will consist of columns 4, 8 and",
         "3 (in that order) of the input file.",
     });
@@ -171,8 +206,7 @@ TEST(Col2CurvUsage, FewerThanTwoParametersShowTheUsageText)
     }
 }
 
-TEST(Col2CurvFiles, NamesKeepTheirExtensionsAndTheOutputIsReplaced)
-{
+TEST(Col2CurvFiles, NamesKeepTheirExtensionsAndTheOutputIsReplaced) {
     ScratchDir dir;
     dir.write("table.txt", kTable);
     dir.write("curves.crv", "old contents that must go\n");
@@ -182,8 +216,7 @@ TEST(Col2CurvFiles, NamesKeepTheirExtensionsAndTheOutputIsReplaced)
     EXPECT_EQ(dir.read("curves.crv"), Body({"1", "10"}, {2}));
 }
 
-TEST(Col2CurvFiles, MissingInputIsReportedByName)
-{
+TEST(Col2CurvFiles, MissingInputIsReportedByName) {
     ScratchDir dir;
     const auto result = RunCol2Curv(dir, {"absent", "out"});
     EXPECT_EQ(result.console, Lines({"File absent.dat does not exist.  Program halted."}));
@@ -193,8 +226,7 @@ TEST(Col2CurvFiles, MissingInputIsReportedByName)
 
 // Failures of the file system end the run with the run-time error report; none may loop or
 // pass for success.
-TEST(Col2CurvFiles, UnreadableInputAndUnwritableOutputStopWithTheirCode)
-{
+TEST(Col2CurvFiles, UnreadableInputAndUnwritableOutputStopWithTheirCode) {
     const struct {
         const char* name;
         std::vector<std::string> args;
@@ -217,8 +249,7 @@ TEST(Col2CurvFiles, UnreadableInputAndUnwritableOutputStopWithTheirCode)
 }
 
 // Counts are not 16-bit and there is no fixed table of indicators.
-TEST(Col2CurvLimits, AMillionRowsAndTenThousandIndicators)
-{
+TEST(Col2CurvLimits, AMillionRowsAndTenThousandIndicators) {
     ScratchDir dir;
     {
         std::string table;

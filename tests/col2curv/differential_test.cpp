@@ -40,8 +40,7 @@ public:
     explicit TableMaker(unsigned seed) : random_(seed) {}
 
     // `rows` below 0: a few dozen at most, sometimes an end mark with more after it.
-    std::string Table(int rows = -1, int width = 0)
-    {
+    std::string Table(int rows = -1, int width = 0) {
         const bool small = rows < 0;
         if (width == 0) width = Pick(6) == 0 ? 20 + Pick(20) : 1 + Pick(6);
         if (small) rows = Pick(8) == 0 ? Pick(3) : Pick(40);
@@ -64,17 +63,20 @@ public:
         return t;
     }
 
-    std::vector<std::string> Indicators(int width_hint)
-    {
+    std::vector<std::string> Indicators(int width_hint) {
         std::vector<std::string> ind;
         if (Pick(2) == 0) return ind;
         const int n = 1 + Pick(5);
         for (int i = 0; i < n; ++i) {
             const int k = Pick(12);
-            if (k == 0) ind.push_back("x");
-            else if (k == 1) ind.push_back("0");
-            else if (k == 2) ind.push_back(std::to_string(width_hint + 1));
-            else ind.push_back(std::to_string(1 + Pick(std::max(1, width_hint))));
+            if (k == 0)
+                ind.push_back("x");
+            else if (k == 1)
+                ind.push_back("0");
+            else if (k == 2)
+                ind.push_back(std::to_string(width_hint + 1));
+            else
+                ind.push_back(std::to_string(1 + Pick(std::max(1, width_hint))));
         }
         return ind;
     }
@@ -82,62 +84,88 @@ public:
     int Pick(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
 private:
-    std::string Digits(int n)
-    {
+    std::string Digits(int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += static_cast<char>('0' + Pick(10));
         return s;
     }
 
-    std::string Number()
-    {
+    std::string Number() {
         static const char* const kSpecial[] = {
-            ".5", "-.25", "7.", "2.5E", "2.5e", "1EE5", "0.0000152587890625", "1.52587890625E-5",
-            "-1.52587890625e-05", "1.000000000000005", "100000000000000.5", "999999999999999.5",
-            "9.99999999999999949E22", "1E23", "1e-4998", "4.9E-324", "2.2250738585072014E-308",
-            "1.7976931348623157E308", "0", "-0", "-0.0", "+7", "+.5", "1e+0", "123456789012345678",
-            "0.1", "0.3", "1E-300", "9.9999999999999995E-301", "0x1A", "1E400",
+            ".5",
+            "-.25",
+            "7.",
+            "2.5E",
+            "2.5e",
+            "1EE5",
+            "0.0000152587890625",
+            "1.52587890625E-5",
+            "-1.52587890625e-05",
+            "1.000000000000005",
+            "100000000000000.5",
+            "999999999999999.5",
+            "9.99999999999999949E22",
+            "1E23",
+            "1e-4998",
+            "4.9E-324",
+            "2.2250738585072014E-308",
+            "1.7976931348623157E308",
+            "0",
+            "-0",
+            "-0.0",
+            "+7",
+            "+.5",
+            "1e+0",
+            "123456789012345678",
+            "0.1",
+            "0.3",
+            "1E-300",
+            "9.9999999999999995E-301",
+            "0x1A",
+            "1E400",
         };
         switch (Pick(8)) {
-        case 0: return kSpecial[Pick(static_cast<int>(std::size(kSpecial)))];
-        case 1: {  // near a power of ten
-            const int e = Pick(600) - 300;
-            return (Pick(2) ? "9." + std::string(static_cast<std::size_t>(14 + Pick(4)), '9') : "1.0" + Digits(Pick(4))) + "E" +
-                   std::to_string(e);
-        }
-        case 2: return (Pick(2) ? "-" : "") + Digits(1 + Pick(18));
-        case 3: return Digits(1 + Pick(3)) + "." + Digits(Pick(17)) + (Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "+") +
+            case 0: return kSpecial[Pick(static_cast<int>(std::size(kSpecial)))];
+            case 1: {  // near a power of ten
+                const int e = Pick(600) - 300;
+                return (Pick(2) ? "9." + std::string(static_cast<std::size_t>(14 + Pick(4)), '9')
+                                : "1.0" + Digits(Pick(4))) +
+                       "E" + std::to_string(e);
+            }
+            case 2: return (Pick(2) ? "-" : "") + Digits(1 + Pick(18));
+            case 3:
+                return Digits(1 + Pick(3)) + "." + Digits(Pick(17)) + (Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "+") +
                        std::to_string(Pick(40));
-        default: return (Pick(3) ? "" : "-") + Digits(1 + Pick(4)) + "." + Digits(1 + Pick(7));
+            default: return (Pick(3) ? "" : "-") + Digits(1 + Pick(4)) + "." + Digits(1 + Pick(7));
         }
     }
 
-    std::string Word()
-    {
-        static const char* const kWords[] = {"abc", "x=", "kg", "Energy", "(m/s)", "E", "e-", "--", "n/a", "1-2", "1.2.3", "a - b"};
+    std::string Word() {
+        static const char* const kWords[] = {"abc", "x=", "kg",  "Energy", "(m/s)", "E",
+                                             "e-",  "--", "n/a", "1-2",    "1.2.3", "a - b"};
         return kWords[Pick(static_cast<int>(std::size(kWords)))];
     }
 
-    std::string Row(int numbers, bool malformed = false)
-    {
+    std::string Row(int numbers, bool malformed = false) {
         static const char* const kSeparators[] = {" ", "  ", "\t", ", ", "; ", " | ", "   "};
         std::string row = Pick(5) == 0 ? "  " : "";
         const int bad = malformed ? Pick(std::max(1, numbers)) : -1;
         for (int i = 0; i < numbers; ++i) {
             if (i > 0) row += kSeparators[Pick(static_cast<int>(std::size(kSeparators)))];
-            if (i == bad) row += Pick(2) ? "1-2" : "5.5.5";
-            else row += Number();
+            if (i == bad)
+                row += Pick(2) ? "1-2" : "5.5.5";
+            else
+                row += Number();
             if (Pick(15) == 0) row += " " + Word();
         }
         return row;
     }
 
-    std::string End()
-    {
+    std::string End() {
         switch (Pick(6)) {
-        case 0: return "\r";
-        case 1: return "\n";
-        default: return "\r\n";
+            case 0: return "\r";
+            case 1: return "\n";
+            default: return "\r\n";
         }
     }
 
@@ -151,8 +179,7 @@ private:
 // col2curv in this process with a chosen memory bound; the output a file, or a FIFO read by a
 // thread (an output that only appends).
 Outcome RunInProcess(const ScratchDir& dir, const std::string& out_name, const std::vector<std::string>& indicators,
-                     std::size_t memory)
-{
+                     std::size_t memory) {
     const std::string out_path = dir.file(out_name);
     const bool fifo = out_name.find(".fifo") != std::string::npos;
     std::string piped;
@@ -192,22 +219,23 @@ Outcome RunInProcess(const ScratchDir& dir, const std::string& out_name, const s
     return o;
 }
 
-void ExpectSame(const Outcome& got, const Outcome& want, const std::string& what)
-{
+void ExpectSame(const Outcome& got, const Outcome& want, const std::string& what) {
     EXPECT_EQ(got.exit_code, want.exit_code) << what;
     EXPECT_EQ(got.console, want.console) << what;
     EXPECT_EQ(got.output, want.output) << what;
 }
 
-std::string Describe(const std::string& table, const std::vector<std::string>& indicators)
-{
+std::string Describe(const std::string& table, const std::vector<std::string>& indicators) {
     std::string d = "indicators:";
     for (const auto& i : indicators) d += " " + i;
     std::string shown;
     for (char c : table.substr(0, 600)) {
-        if (c == '\r') shown += "\\r";
-        else if (c == '\x1a') shown += "^Z";
-        else shown += c;
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\x1a')
+            shown += "^Z";
+        else
+            shown += c;
     }
     return d + "\ntable:\n" + shown;
 }
@@ -225,8 +253,7 @@ public:
 // the real one (everything at once).
 constexpr std::size_t kMemories[] = {25, 3 * 25, 7 * 25, 300 * 25, kColumnMemory};
 
-TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
-{
+TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm) {
     TableMaker maker(2026);
     int converted = 0;
     for (int n = 0; n < 250; ++n) {
@@ -256,15 +283,16 @@ TEST(Col2CurvDifferential, FastWaysGiveTheBytesOfThePlainAlgorithm)
 
 // Threads whose chunks hold more rows than their buffers: each flushes its stretch of every line
 // several times per chunk, each time at the place the rows before it leave.
-TEST(Col2CurvDifferential, ThreadsFlushTheirBuffersInsideAChunk)
-{
+TEST(Col2CurvDifferential, ThreadsFlushTheirBuffersInsideAChunk) {
     const ThreadsForced forced("3");
     for (const int width : {1, 4, 6}) {
         ScratchDir dir;
         std::string table;
         for (int r = 0; r < 6'000; ++r) {
             if (r % 700 == 0) table += "Run " + std::to_string(r / 700) + " (seconds, volts)\r\n";
-            for (int c = 0; c < width; ++c) table += (c ? "  " : "") + std::to_string(r - 3000) + "." + std::to_string(c) + "e" + std::to_string(c - 3);
+            for (int c = 0; c < width; ++c)
+                table +=
+                    (c ? "  " : "") + std::to_string(r - 3000) + "." + std::to_string(c) + "e" + std::to_string(c - 3);
             table += r % 3 ? "\r\n" : "\n";
         }
         dir.write("in.dat", table);
@@ -279,8 +307,7 @@ TEST(Col2CurvDifferential, ThreadsFlushTheirBuffersInsideAChunk)
 
 // The real binary with its real memory bound, on tables of some thousands of rows, where the
 // read blocks end in the middle of lines and of CR LF pairs.
-TEST(Col2CurvDifferential, TheProgramItselfOnLargerTables)
-{
+TEST(Col2CurvDifferential, TheProgramItselfOnLargerTables) {
     TableMaker maker(8);
     for (int n = 0; n < 6; ++n) {
         ScratchDir dir;

@@ -26,8 +26,7 @@ const std::string kTable = "1 2\n3 4\n5 6\n";
 
 // Every spelling of the input as the output is refused before the output is created, so the
 // table is still there, untouched, afterwards.
-TEST(Col2CurvSameFile, OutputThatIsTheInputIsRefusedBeforeAnythingIsTruncated)
-{
+TEST(Col2CurvSameFile, OutputThatIsTheInputIsRefusedBeforeAnythingIsTruncated) {
     const struct {
         const char* name;
         std::vector<std::string> args;
@@ -49,15 +48,15 @@ TEST(Col2CurvSameFile, OutputThatIsTheInputIsRefusedBeforeAnythingIsTruncated)
         std::filesystem::create_hard_link(dir.path() / "t.dat", dir.path() / "hard.dat");
         std::filesystem::create_symlink("t.dat", dir.path() / "soft.dat");
         const auto result = RunCol2Curv(dir, s.args);
-        EXPECT_EQ(result.console, Lines({std::string("The output file ") + s.shown + " is the input file.  Program halted."}));
+        EXPECT_EQ(result.console,
+                  Lines({std::string("The output file ") + s.shown + " is the input file.  Program halted."}));
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(dir.read("t.dat"), kTable);
     }
 }
 
 // Random bytes; a Ctrl-Z would end the file within the first few hundred of them.
-std::string Random(std::size_t size, unsigned seed)
-{
+std::string Random(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::string s(size, '\0');
     for (char& c : s) {
@@ -67,8 +66,7 @@ std::string Random(std::size_t size, unsigned seed)
     return s;
 }
 
-std::string Tokens(int digits)
-{
+std::string Tokens(int digits) {
     // Rows of three numbers whose middle one has `digits` characters (digits and a point).
     std::string row;
     std::string middle = "1." + std::string(static_cast<std::size_t>(digits - 2), '3');
@@ -78,8 +76,7 @@ std::string Tokens(int digits)
 
 // Each hostile table gives what the plain algorithm gives: the exact output, or the same clear
 // report with a non-zero exit code. None may hang, crash or write a broken file.
-TEST(Col2CurvHostileInput, EachGivesTheExactOutputOrAClearReport)
-{
+TEST(Col2CurvHostileInput, EachGivesTheExactOutputOrAClearReport) {
     const struct {
         const char* name;
         std::string table;
@@ -126,8 +123,7 @@ constexpr long kMemoryLimitKb = 64 * 1024;
 
 // Memory follows the buffers, not the table: three lines of a million values each would need
 // 75 MB held whole, to a file and to a pipe alike.
-TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
-{
+TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength) {
     ScratchDir dir;
     std::string table;
     table.reserve(20'000'000);
@@ -164,8 +160,7 @@ TEST(Col2CurvLimits, MemoryStaysBoundedWhateverTheTablesLength)
 // One line far longer than any table row: it is read only as far as a bounded buffer goes (the
 // same in every pass), the one-row warning shows its start and its length, and memory stays
 // bounded although the line becomes two million output lines.
-TEST(Col2CurvLimits, AGiantLineIsReadOnlyAsFarAsMemoryAllows)
-{
+TEST(Col2CurvLimits, AGiantLineIsReadOnlyAsFarAsMemoryAllows) {
     ScratchDir dir;
     std::string line;
     for (int k = 0; k < 6 * 1024 * 1024; ++k) line += "1 ";
@@ -193,8 +188,7 @@ TEST(Col2CurvLimits, AGiantLineIsReadOnlyAsFarAsMemoryAllows)
 }
 
 // A reader that goes away is a failed write, not a finished run.
-TEST(Col2CurvOutputGone, APipeWhoseReaderDiesIsReported)
-{
+TEST(Col2CurvOutputGone, APipeWhoseReaderDiesIsReported) {
     ScratchDir dir;
     std::string table;
     for (int k = 1; k <= 200'000; ++k) table += std::to_string(k) + " 2\n";

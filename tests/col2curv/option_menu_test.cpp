@@ -25,8 +25,7 @@ const char* const kMenu =
     "              H = Halt\n"
     "              C = Continue\n";
 
-std::string Table()
-{
+std::string Table() {
     std::string t;
     for (int k = 1; k <= 200; ++k) t += std::to_string(k) + " " + std::to_string(2 * k) + "\n";
     return t;
@@ -41,21 +40,24 @@ public:
     // `args`: col2curv's arguments; `prelude`: shell commands run first (to start a writer).
     explicit Terminal(const ScratchDir& dir, const std::string& shell = "/bin/sh", const std::string& args = "in out",
                       const std::string& prelude = "")
-        : dir_(dir)
-    {
+        : dir_(dir) {
         std::filesystem::remove(dir.path() / "go");
         // The script survives Ctrl-C (it shares col2curv's process group) to report what happened.
         // col2curv leaves its process id in c2c.pid for the tests that signal it.
-        dir.write("run.sh",
-                  "export SHELL=" + TmuxSession::quote(shell) + " PS1='SUBSHELL> '\n"
-                  "trap : INT\n" + prelude + "\n"
-                  "echo READY\n"
-                  "while [ ! -e go ]; do sleep 0.02; done\n"
-                  "sh -c 'echo $$ > c2c.pid; exec \"$0\" \"$@\"' " + col2curv_test::kBinary + " " + args + "\n"
-                  "echo \"EXIT=$?\"\n"
-                      "if stty -a | tr ' ;' '\\n\\n' | grep -qx -e -icanon -e -echo; then echo MODE=changed; "
-                      "else echo MODE=normal; fi\n"
-                      "exec sleep 600\n");
+        dir.write("run.sh", "export SHELL=" + TmuxSession::quote(shell) +
+                                " PS1='SUBSHELL> '\n"
+                                "trap : INT\n" +
+                                prelude +
+                                "\n"
+                                "echo READY\n"
+                                "while [ ! -e go ]; do sleep 0.02; done\n"
+                                "sh -c 'echo $$ > c2c.pid; exec \"$0\" \"$@\"' " +
+                                col2curv_test::kBinary + " " + args +
+                                "\n"
+                                "echo \"EXIT=$?\"\n"
+                                "if stty -a | tr ' ;' '\\n\\n' | grep -qx -e -icanon -e -echo; then echo MODE=changed; "
+                                "else echo MODE=normal; fi\n"
+                                "exec sleep 600\n");
         session_.emplace(80, 25, dir.path().string(), "sh run.sh");
     }
 
@@ -63,8 +65,7 @@ public:
     void keys(const std::string& keys) { session_->keys(keys); }
     void go() { dir_.write("go", ""); }
 
-    bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20))
-    {
+    bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20)) {
         return session_->wait_for(text, limit);
     }
 
@@ -75,8 +76,7 @@ private:
 
 class OptionMenu : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         dir.write("in.dat", Table());
     }
@@ -84,16 +84,14 @@ protected:
 };
 
 // Types `keys` while the script waits, and makes sure the terminal has them before col2curv runs.
-void TypeBeforeStart(Terminal& term, const std::string& keys, const std::string& echoed)
-{
+void TypeBeforeStart(Terminal& term, const std::string& keys, const std::string& echoed) {
     ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
     term.keys(keys);
     ASSERT_TRUE(term.wait_for("READY\n" + echoed)) << term.screen();
     term.go();
 }
 
-TEST_F(OptionMenu, NoKeyNoMenuNoOutput)
-{
+TEST_F(OptionMenu, NoKeyNoMenuNoOutput) {
     Terminal term(dir);
     ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
     term.go();
@@ -102,8 +100,7 @@ TEST_F(OptionMenu, NoKeyNoMenuNoOutput)
     EXPECT_EQ(dir.read("out.dat").substr(0, 8), "2\r\n200\r\n");
 }
 
-TEST_F(OptionMenu, AnyKeyOpensTheMenuAndCContinues)
-{
+TEST_F(OptionMenu, AnyKeyOpensTheMenuAndCContinues) {
     Terminal term(dir);
     TypeBeforeStart(term, "x", "x");
     ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
@@ -123,22 +120,19 @@ TEST_F(OptionMenu, AnyKeyOpensTheMenuAndCContinues)
 }
 
 // Halting leaves the earlier output as it was, with nothing beside it.
-TEST_F(OptionMenu, HPressedDuringTheWorkHaltsWithExitCode1)
-{
+TEST_F(OptionMenu, HPressedDuringTheWorkHaltsWithExitCode1) {
     dir.write("out.dat", "an earlier result");
     Terminal term(dir);
     TypeBeforeStart(term, "h", "h");
     ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
-    EXPECT_NE(term.screen().find(std::string("READY\nh\n\n") + kMenu + "EXIT=1\nMODE=normal\n"),
-              std::string::npos)
+    EXPECT_NE(term.screen().find(std::string("READY\nh\n\n") + kMenu + "EXIT=1\nMODE=normal\n"), std::string::npos)
         << term.screen();
     EXPECT_EQ(dir.read("out.dat"), "an earlier result");
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
-TEST_F(OptionMenu, DRunsTheShellInTheNormalModeAndComesBack)
-{
+TEST_F(OptionMenu, DRunsTheShellInTheNormalModeAndComesBack) {
     Terminal term(dir);
     TypeBeforeStart(term, "d", "d");
     ASSERT_TRUE(term.wait_for("Executing DOS shell; use EXIT to return to program.\nSUBSHELL>")) << term.screen();
@@ -153,8 +147,7 @@ TEST_F(OptionMenu, DRunsTheShellInTheNormalModeAndComesBack)
     EXPECT_EQ(dir.read("out.dat").size(), 8u + 400u * 25u);
 }
 
-TEST_F(OptionMenu, AShellThatCannotStartIsReportedAndTheWorkGoesOn)
-{
+TEST_F(OptionMenu, AShellThatCannotStartIsReportedAndTheWorkGoesOn) {
     const struct {
         const char* shell;
         const char* message;
@@ -167,15 +160,14 @@ TEST_F(OptionMenu, AShellThatCannotStartIsReportedAndTheWorkGoesOn)
         Terminal term(dir, s.shell);
         TypeBeforeStart(term, "D", "D");
         ASSERT_TRUE(term.wait_for("MODE=")) << term.screen();
-        EXPECT_NE(term.screen().find(std::string("Executing DOS shell; use EXIT to return to program.\n") +
-                                     s.message + "Continuing program execution...\nEXIT=0\n"),
+        EXPECT_NE(term.screen().find(std::string("Executing DOS shell; use EXIT to return to program.\n") + s.message +
+                                     "Continuing program execution...\nEXIT=0\n"),
                   std::string::npos)
             << term.screen();
     }
 }
 
-TEST_F(OptionMenu, InterruptInTheMenuGivesTheTerminalBack)
-{
+TEST_F(OptionMenu, InterruptInTheMenuGivesTheTerminalBack) {
     Terminal term(dir);
     TypeBeforeStart(term, "x", "x");
     ASSERT_TRUE(term.wait_for("C = Continue")) << term.screen();
@@ -189,8 +181,7 @@ TEST_F(OptionMenu, InterruptInTheMenuGivesTheTerminalBack)
 const std::string kEndlessInput = "mkfifo in.fifo; yes '1 2 3' > in.fifo &";
 const std::string kProgress = "col2curv: pass 1 of 2";
 
-TEST_F(OptionMenu, SignalsDuringALongRunGiveTheTerminalBack)
-{
+TEST_F(OptionMenu, SignalsDuringALongRunGiveTheTerminalBack) {
     const struct {
         const char* name;
         int signal;
@@ -217,8 +208,7 @@ TEST_F(OptionMenu, SignalsDuringALongRunGiveTheTerminalBack)
     }
 }
 
-TEST_F(OptionMenu, TheProgressLineMakesWayForTheMenu)
-{
+TEST_F(OptionMenu, TheProgressLineMakesWayForTheMenu) {
     Terminal term(dir, "/bin/sh", "in.fifo out", kEndlessInput);
     ASSERT_TRUE(term.wait_for("READY\n")) << term.screen();
     term.go();
@@ -237,8 +227,7 @@ TEST_F(OptionMenu, TheProgressLineMakesWayForTheMenu)
 // An output whose file or directory is deleted during the run has lost its data: a failure,
 // reported, never exit code 0. The menu holds the run while the output goes. During the run the
 // data is in the hidden temporary file beside the output's name.
-TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported)
-{
+TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported) {
     const struct {
         const char* args;
         const char* removed;  // empty: the temporary file
@@ -267,8 +256,7 @@ TEST_F(OptionMenu, AnOutputDeletedDuringTheRunIsReported)
 }
 
 // Without a terminal there are no key presses: what waits on standard input is not a key.
-TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu)
-{
+TEST(OptionMenuWithoutTerminal, InputFromAFileNeverOpensTheMenu) {
     ScratchDir dir;
     dir.write("in.dat", Table());
     dir.write("keys.txt", "h\nd\nx\n");
@@ -284,8 +272,7 @@ namespace {
 
 // Standard error to a pipe gets no progress line, however long the run: a FIFO input that
 // pauses for longer than the quiet second in the first pass (the later passes read its copy).
-TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe)
-{
+TEST(ProgressWithoutTerminal, NothingOfItReachesAPipe) {
     ScratchDir dir;
     ASSERT_EQ(mkfifo(dir.file("in.fifo").c_str(), 0600), 0);
     const std::string writer = "cd '" + dir.path().string() +

@@ -21,8 +21,7 @@ struct Outcome {
 };
 
 // A CR, an LF or CR LF ends a line; a Ctrl-Z ends the file; the first line is always read.
-inline std::vector<std::string> LinesOf(const std::string& text)
-{
+inline std::vector<std::string> LinesOf(const std::string& text) {
     const std::size_t end = std::min(text.find('\x1a'), text.size());
     std::vector<std::string> lines;
     std::size_t i = 0;
@@ -36,8 +35,7 @@ inline std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
-inline std::vector<double> NumbersOf(std::string line)
-{
+inline std::vector<double> NumbersOf(std::string line) {
     std::vector<double> values;
     while (!line.empty()) {
         int error = 0;
@@ -48,8 +46,8 @@ inline std::vector<double> NumbersOf(std::string line)
     return values;
 }
 
-inline Outcome Reference(const std::string& table, const std::string& in_name, const std::vector<std::string>& indicators)
-{
+inline Outcome Reference(const std::string& table, const std::string& in_name,
+                         const std::vector<std::string>& indicators) {
     Outcome o;
     const auto say = [&](const std::string& line) { o.console += line + "\n"; };
     std::vector<long> col_map;
@@ -123,7 +121,8 @@ inline Outcome Reference(const std::string& table, const std::string& in_name, c
         const long column = col_map.empty() ? k : col_map[static_cast<std::size_t>(k - 1)];
         for (const auto& line : lines) {
             const std::vector<double> row = NumbersOf(line);
-            if (static_cast<long>(row.size()) == max_cols) o.output += real23_str(row[static_cast<std::size_t>(column - 1)]) + "\r\n";
+            if (static_cast<long>(row.size()) == max_cols)
+                o.output += real23_str(row[static_cast<std::size_t>(column - 1)]) + "\r\n";
         }
     }
     o.exit_code = 0;

@@ -18,22 +18,19 @@ using ::ScratchDir;
 
 // Runs col2curv in `dir` with standard input from `stdin_file` (default /dev/null).
 inline RunResult RunCol2Curv(const ScratchDir& dir, const std::vector<std::string>& args,
-                             const std::string& stdin_file = "/dev/null")
-{
+                             const std::string& stdin_file = "/dev/null") {
     return run_process(kBinary, args, dir.path().string(), "", 120, rlim_t{1} << 30, 0, stdin_file);
 }
 
 // Joins lines, each ended by CR LF as the data files have them.
-inline std::string CrLf(const std::vector<std::string>& lines)
-{
+inline std::string CrLf(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     return text;
 }
 
 // Joins console lines, each ended by LF.
-inline std::string Lines(const std::vector<std::string>& lines)
-{
+inline std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\n";
     return text;

@@ -83,7 +83,8 @@ TEST_F(EntryTest, EndOfInputAtPromptHalts) {
     in_.str("x\n");
     std::int16_t value = 5;
     EXPECT_THROW(GET_INT_PARAM(1, "? ", value), ProgramHalt);
-    EXPECT_EQ(out_.str(), "? *** Error in entry; try again ***\n? \nNo number was entered (end of input).  Program halted.\n");
+    EXPECT_EQ(out_.str(),
+              "? *** Error in entry; try again ***\n? \nNo number was entered (end of input).  Program halted.\n");
 }
 
 TEST_F(EntryTest, IntegerParameters) {

@@ -86,7 +86,9 @@ TEST_F(HeaderTest, AllBlocksRoundTrip) {
     const std::string file =
         "-1\r\nT1\r\nT2\r\n"
         "-2\r\n3\r\nicon a\r\n\r\nicon c\r\n"
-        "-3\r\n" + kReal23Zero + "\r\n" + kReal23Zero + "\r\n" + kReal23Zero + "\r\n" + kReal23Zero + "\r\n"
+        "-3\r\n" +
+        kReal23Zero + "\r\n" + kReal23Zero + "\r\n" + kReal23Zero + "\r\n" + kReal23Zero +
+        "\r\n"
         "-4\r\n2\r\n 1.00000000000000E+0000\r\n 2.00000000000000E+0000\r\nfirst text\r\n"
         "-3.00000000000000E+0000\r\n 4.00000000000000E-0001\r\n\r\n"
         "32768\r\n70000\r\n";
@@ -174,10 +176,8 @@ TEST_F(HeaderTest, MalformedNumbersAreRunTimeError106) {
         std::string file;
         const char* report;
     } kCases[] = {
-        {"3.0\r\n4\r\n", "line 1."},
-        {"1\r\n4 points\r\n", ""},  // a remark after the number is fine
-        {"-2\r\n70000\r\n", "line 2."},
-        {"-3\r\n0\r\n0\r\nnan\r\n0\r\n1\r\n1\r\n", "line 4."},
+        {"3.0\r\n4\r\n", "line 1."},    {"1\r\n4 points\r\n", ""},  // a remark after the number is fine
+        {"-2\r\n70000\r\n", "line 2."}, {"-3\r\n0\r\n0\r\nnan\r\n0\r\n1\r\n1\r\n", "line 4."},
         {"\r\n\r\n-1x\r\n", "line 3."},
     };
     for (const auto& c : kCases) {

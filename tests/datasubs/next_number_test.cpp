@@ -60,8 +60,7 @@ const LineCase kLines[] = {
 
 class NextNumberLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine)
-{
+TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine) {
     const LineCase& c = GetParam();
     std::string line = c.line;
     std::string_view view = c.line;
@@ -89,8 +88,7 @@ TEST_P(NextNumberLines, SuccessiveCallsWalkTheLine)
 
 // The writing walk agrees with NEXT_NUMBER followed by FORMAT_REAL23, call by call, on lines
 // made of the characters that matter to the scanner: digits, signs, points, E, blanks and junk.
-TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
-{
+TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst) {
     std::vector<std::string> lines;
     for (const LineCase& c : kLines) lines.push_back(c.line);
     // Exponents at and beyond the scanner's bound, with magnitudes a double holds.
@@ -125,8 +123,7 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst)
 // The counting walk tells plain tokens from their text; it must count what skip_number calls
 // count, on the scanner's edge cases and on tokens near the bounds of that shortcut: 200 digits
 // on either side of the point, two exponent digits, magnitudes near the ends of a double.
-TEST(CountNumbers, AgreesWithTheConvertingWalk)
-{
+TEST(CountNumbers, AgreesWithTheConvertingWalk) {
     std::vector<std::string> lines;
     for (const LineCase& c : kLines) lines.push_back(c.line);
     for (const std::size_t digits : {199, 200, 201, 209, 210, 211}) {
@@ -157,15 +154,16 @@ TEST(CountNumbers, AgreesWithTheConvertingWalk)
 INSTANTIATE_TEST_SUITE_P(Table, NextNumberLines, testing::ValuesIn(kLines),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-TEST(NextNumber, ConvertsToTheNearestDouble)
-{
+TEST(NextNumber, ConvertsToTheNearestDouble) {
     // Exactness matters: the converter writes 15 significant digits of what it read.
     const struct {
         const char* text;
         double value;
     } kExact[] = {
-        {"0.1", 0.1}, {"2.2250738585072014E-308", 2.2250738585072014e-308},
-        {"4.9E-324", 4.9e-324}, {"123456789012345678", 123456789012345678.0},
+        {"0.1", 0.1},
+        {"2.2250738585072014E-308", 2.2250738585072014e-308},
+        {"4.9E-324", 4.9e-324},
+        {"123456789012345678", 123456789012345678.0},
         {"9007199254740993", 9007199254740992.0},
     };
     for (const auto& e : kExact) {

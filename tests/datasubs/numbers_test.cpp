@@ -61,7 +61,7 @@ constexpr RealTokenCase kRealTokens[] = {
     {" 1", false, 0},
     {"1 ", false, 0},
     {"dotted", false, 0},
-    {"1E400", false, 0},   // beyond the range of the value type
+    {"1E400", false, 0},  // beyond the range of the value type
     {"-1E400", false, 0},
     // Below the smallest double: zero, as the table converter reads it; the overflow check
     // must not catch these.
@@ -97,19 +97,56 @@ TEST(ParseReal, LongTokenIsReadWhole) {
 // same value, end and range error as from_chars for every kind of input, the refused included.
 TEST(ParseReal, FallbackReaderMatchesFromChars) {
     std::vector<std::string> tokens = {
-        "0", "-0", "1", "-1.5", "12.", ".5", "-.5", ".", "-", "", "+1", " 1", "1 ", "1e", "1e+",
-        "1E-", "1e5x", "2.5E+3", "2.5e-3", "7E0012", "1.7976931348623157e308", "1.8e308",
-        "4.9e-324", "2e-324", "3e-324", "1e-310", "2.2250738585072011e-308", "1E-400", "-1e-400",
-        "0e-99999", "0.000001e-320", "1000000000e-330", "0.001e312", "1E400", "0x10", "1,5",
-        "9007199254740993", "0.1000000000000000055511151231257827021181583404541015625",
-        "123456789012345678901234567890e-10", "5e-1x", "1..2", "1e1.5",
+        "0",
+        "-0",
+        "1",
+        "-1.5",
+        "12.",
+        ".5",
+        "-.5",
+        ".",
+        "-",
+        "",
+        "+1",
+        " 1",
+        "1 ",
+        "1e",
+        "1e+",
+        "1E-",
+        "1e5x",
+        "2.5E+3",
+        "2.5e-3",
+        "7E0012",
+        "1.7976931348623157e308",
+        "1.8e308",
+        "4.9e-324",
+        "2e-324",
+        "3e-324",
+        "1e-310",
+        "2.2250738585072011e-308",
+        "1E-400",
+        "-1e-400",
+        "0e-99999",
+        "0.000001e-320",
+        "1000000000e-330",
+        "0.001e312",
+        "1E400",
+        "0x10",
+        "1,5",
+        "9007199254740993",
+        "0.1000000000000000055511151231257827021181583404541015625",
+        "123456789012345678901234567890e-10",
+        "5e-1x",
+        "1..2",
+        "1e1.5",
     };
     std::mt19937_64 random(15);
     for (int i = 0; i < 2000; ++i) {
         const double d = std::bit_cast<double>(random());
         if (!std::isfinite(d)) continue;
         char buf[64];
-        const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, static_cast<int>(i % 20));
+        const auto end =
+            std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, static_cast<int>(i % 20));
         tokens.emplace_back(buf, end.ptr);
     }
     for (const std::string& t : tokens) {
@@ -359,7 +396,8 @@ TEST(RealForms, MatchTheExactReference) {
     for (int i = 0; i < 3000; ++i) {
         // d.ddddddddddd5 and d.ddddddddddddddd5 times a power of ten: ties in decimal, seldom in binary.
         const auto mantissa = static_cast<long long>(random() % 900000000000ULL + 100000000000ULL);
-        values.push_back(std::stod(std::to_string(mantissa) + "5E" + std::to_string(static_cast<int>(random() % 80) - 40)));
+        values.push_back(
+            std::stod(std::to_string(mantissa) + "5E" + std::to_string(static_cast<int>(random() % 80) - 40)));
         const auto wide = static_cast<long long>(random() % 900000000000000ULL + 100000000000000ULL);
         values.push_back(std::stod(std::to_string(wide) + "5E" + std::to_string(static_cast<int>(random() % 80) - 40)));
         values.push_back(static_cast<double>(random() % 10000000000000000ULL));
@@ -385,10 +423,32 @@ TEST(RealForms, DigitsOfATokenMatchItsConvertedValue) {
         for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
         return s;
     };
-    std::vector<std::string> tokens = {"0", "-0", "-0.0", "+.5", "5.", "-.", "+.", ".000", "007.50", "1E300",
-                                       "1E-300", "9.99999999999999E300", "1E301", "1E-301", "1e+0", "123456789012345",
-                                       "1234567890123456", "1.00000000000000000000", "0.000000000000000000001",
-                                       "99999999999999.95", "999999999999999", "1E", "E5", "1.2.3", "1e5x", ""};
+    std::vector<std::string> tokens = {"0",
+                                       "-0",
+                                       "-0.0",
+                                       "+.5",
+                                       "5.",
+                                       "-.",
+                                       "+.",
+                                       ".000",
+                                       "007.50",
+                                       "1E300",
+                                       "1E-300",
+                                       "9.99999999999999E300",
+                                       "1E301",
+                                       "1E-301",
+                                       "1e+0",
+                                       "123456789012345",
+                                       "1234567890123456",
+                                       "1.00000000000000000000",
+                                       "0.000000000000000000001",
+                                       "99999999999999.95",
+                                       "999999999999999",
+                                       "1E",
+                                       "E5",
+                                       "1.2.3",
+                                       "1e5x",
+                                       ""};
     for (int i = 0; i < 60000; ++i) {
         std::string t = (random() % 3 == 0) ? "-" : (random() % 5 == 0 ? "+" : "");
         const int whole = static_cast<int>(random() % 9);
@@ -396,7 +456,8 @@ TEST(RealForms, DigitsOfATokenMatchItsConvertedValue) {
         t += std::string(random() % 4 == 0 ? random() % 3 : 0, '0') + digits(whole);
         if (fraction > 0 || random() % 4 == 0) t += "." + digits(fraction);
         if (whole == 0 && fraction == 0) t += "0";
-        if (random() % 2) t += (random() % 2 ? "E" : "e") + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 320);
+        if (random() % 2)
+            t += (random() % 2 ? "E" : "e") + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 320);
         tokens.push_back(t);
     }
     int copied = 0;

@@ -14,7 +14,9 @@
 class TempDirTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return scratch_.file(name); }
-    std::string write(const std::string& name, const std::string& content) const { return scratch_.write(name, content); }
+    std::string write(const std::string& name, const std::string& content) const {
+        return scratch_.write(name, content);
+    }
     std::string Read(const std::string& name) const { return scratch_.read(name); }
 
     ScratchDir scratch_{"datasubs"};

@@ -42,8 +42,12 @@ TEST_F(TextFileTest, LineEnds) {
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
-        {"a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
-        {"\x1a" "a\r\n", {}},
+        {"a\r\nb\x1a"
+         "c\r\nd\r\n",
+         {"a", "b"}},
+        {"\x1a"
+         "a\r\n",
+         {}},
         {"", {}},
         {"\r\n", {""}},
         // A CR LF split between two blocks is still one line end.
@@ -51,8 +55,8 @@ TEST_F(TextFileTest, LineEnds) {
         {std::string(kBlock - 1, 'x') + "\ry\r\n", {std::string(kBlock - 1, 'x'), "y"}},
     };
     for (const auto& c : kCases) {
-        EXPECT_EQ(lines_of(c.content), c.lines) << "content of " << c.content.size() << " bytes: "
-                                                << c.content.substr(0, 20);
+        EXPECT_EQ(lines_of(c.content), c.lines)
+            << "content of " << c.content.size() << " bytes: " << c.content.substr(0, 20);
     }
 }
 
@@ -73,8 +77,8 @@ TEST_F(TextFileTest, OverlongLineIsCutAndItsRestSkipped) {
 // the next line's number was read in its place.
 TEST_F(TextFileTest, NumberBeyondTheCutOfABlankLine) {
     TextInput in;
-    in.open(write("blank.dat", std::string(kBlock + 5, ' ') + "12 remark\r\n" + std::string(2 * kBlock, '\t') +
-                                   "\r\n" + std::string(kBlock - 1, ' ') + "345\r\n7\r\n"));
+    in.open(write("blank.dat", std::string(kBlock + 5, ' ') + "12 remark\r\n" + std::string(2 * kBlock, '\t') + "\r\n" +
+                                   std::string(kBlock - 1, ' ') + "345\r\n7\r\n"));
     std::int32_t value = 0;
     EXPECT_EQ(read_int_field(in, value), FieldStatus::Ok);
     EXPECT_EQ(value, 12);
@@ -91,15 +95,16 @@ TEST_F(TextFileTest, NumberBeyondTheCutOfABlankLine) {
 TEST_F(TextFileTest, NumberAndTextFields) {
     TextInput in;
     in.open(write("fields.dat",
-                  "3     some remark\r\n"    // number with a remark
-                  "\r\n"                     // a text field: empty
-                  "\r\n \t\r\n"              // blank lines before a number are skipped
-                  "  -4.5e1\tx\r\n"          // blanks and tabs in front
-                  "  two  blanks kept  \r\n" // text is taken whole
-                  + std::string(300, 't') + "\r\n"
-                  "12\r\n"
-                  "dotted 240\r\n"
-                  "1.5\r\n"));
+                  "3     some remark\r\n"     // number with a remark
+                  "\r\n"                      // a text field: empty
+                  "\r\n \t\r\n"               // blank lines before a number are skipped
+                  "  -4.5e1\tx\r\n"           // blanks and tabs in front
+                  "  two  blanks kept  \r\n"  // text is taken whole
+                      + std::string(300, 't') +
+                      "\r\n"
+                      "12\r\n"
+                      "dotted 240\r\n"
+                      "1.5\r\n"));
     std::int32_t count = 0;
     double real = 0.0;
     std::string text;

@@ -93,13 +93,14 @@ TEST(Catalogue, EverySubTopicAnswerOpensItsPage) {
         const bool graf = row.owner == MAINGRAFDOC;
         ASSERT_TRUE(graf || row.owner == HELP_PRINTERS);
         const grafdoc::Page& owner_page = page_of(row.owner);
-        const std::string keys = graf ? spaces_for_breaks(owner_page) + std::string(row.answer) + "\r"
-                                      : std::string(row.answer);
+        const std::string keys =
+            graf ? spaces_for_breaks(owner_page) + std::string(row.answer) + "\r" : std::string(row.answer);
         const auto got = transcript_of(topic(graf ? "GRAF" : "PRINTERS"), keys + spaces_for_breaks(*row.page));
         const auto want = expected_events(*row.page);
         ASSERT_GE(got.size(), want.size()) << describe(got);
-        EXPECT_TRUE(starts_with(got, want, got.size() - want.size()))
-            << "want at the end:\n" << describe(want) << "got:\n" << describe(got);
+        EXPECT_TRUE(starts_with(got, want, got.size() - want.size())) << "want at the end:\n"
+                                                                      << describe(want) << "got:\n"
+                                                                      << describe(got);
     }
 }
 

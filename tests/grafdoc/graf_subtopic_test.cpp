@@ -17,8 +17,7 @@ namespace {
 
 // Keys that page through the two opening page breaks.
 constexpr const char* kPastOpening = "  ";
-constexpr const char* kLastListLine =
-    "  /ZI                (zoom-inline, specify zoom parameters on command line)";
+constexpr const char* kLastListLine = "  /ZI                (zoom-inline, specify zoom parameters on command line)";
 
 struct AnswerCase {
     std::string keys;   // typed at the prompt, before Enter
@@ -121,7 +120,9 @@ const std::vector<AnswerCase> kAnswers = {
     {"resolution resolution resolution", ""},
     // The console's own line editing: Backspace erases a character, Esc the line so far.
     {"fcx\b", "GRAF /FC"},
-    {"xyz\x1b" "fc", "GRAF /FC"},
+    {"xyz\x1b"
+     "fc",
+     "GRAF /FC"},
 };
 
 // The answer that the typed keys leave after the console's editing.
@@ -183,9 +184,14 @@ TEST(GrafSubtopic, AnswerOpensItsPage) {
             // The prompt came back below the message, on the same screen.
             EXPECT_EQ(v.keys.remaining(), 0u);
             const std::vector<std::string> bottom = {
-                kLastListLine, "",   "Graf sub-topic?", as_row(edited(c.keys)),
-                "Invalid sub-topic", "Graf sub-topic?", "",  // the empty answer
-                "",                                         // the cursor's line
+                kLastListLine,
+                "",
+                "Graf sub-topic?",
+                as_row(edited(c.keys)),
+                "Invalid sub-topic",
+                "Graf sub-topic?",
+                "",  // the empty answer
+                "",  // the cursor's line
             };
             const std::vector<std::string> rows = v.rows();
             EXPECT_EQ(std::vector<std::string>(rows.end() - bottom.size(), rows.end()), bottom);
@@ -244,9 +250,7 @@ TEST(GrafSubtopic, WithoutATerminalTheAnswerIsALineOfInput) {
         {{"xyz", "fc"}, {}},
         // The end of the input is an empty answer: the topic ends instead of asking forever.
         {{}, {kLastListLine, "", "Graf sub-topic?", "", ""}},
-        {{"xyz"},
-         {kLastListLine, "", "Graf sub-topic?", "xyz", "Invalid sub-topic", "Graf sub-topic?", "",
-          ""}},
+        {{"xyz"}, {kLastListLine, "", "Graf sub-topic?", "xyz", "Invalid sub-topic", "Graf sub-topic?", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.empty() ? std::string("no input") : c.input.front());
@@ -261,8 +265,8 @@ TEST(GrafSubtopic, WithoutATerminalTheAnswerIsALineOfInput) {
             EXPECT_EQ(con.screen.row_text(3), "GRAF /FC");
         } else {
             std::vector<std::string> rows;
-            for (int r = platform::kScreenRows - static_cast<int>(c.bottom.size()) + 1;
-                 r <= platform::kScreenRows; ++r) {
+            for (int r = platform::kScreenRows - static_cast<int>(c.bottom.size()) + 1; r <= platform::kScreenRows;
+                 ++r) {
                 rows.push_back(con.screen.row_text(r));
             }
             EXPECT_EQ(rows, c.bottom);

@@ -11,9 +11,11 @@ std::vector<TopicPages> page_shapes() {
     return {
         // The general subjects. Where a topic has a second page it goes on below the first, so the
         // reader keeps the first page's last lines in view.
-        {"OVERVIEW", topic("OVERVIEW"),
+        {"OVERVIEW",
+         topic("OVERVIEW"),
          {{21, true, "Overview:"}, {2, false, "   Header files   (what header files are for)"}}},
-        {"COMMAND SUMMARY", topic("COMMAND SUMMARY"),
+        {"COMMAND SUMMARY",
+         topic("COMMAND SUMMARY"),
          {{21, true, "Command Summary:"}, {6, false, " Pepr2Rad: Used to create polar plots."}}},
         {"FILE EXTENSIONS", topic("FILE EXTENSIONS"), {{15, true, "File extensions:"}}},
         {"DIRECTORIES", topic("DIRECTORIES"), {{18, true, "Directories:"}}},
@@ -30,13 +32,15 @@ std::vector<TopicPages> page_shapes() {
         {"PRINTERS E", topic("PRINTERS"), {{14, true, "Printers:"}, {5, true, "Epson:"}}, "E"},
         {"PRINTERS P", topic("PRINTERS"), {{14, true, "Printers:"}, {4, true}}, "p"},
         {"PRINTERS 2", topic("PRINTERS"), {{14, true, "Printers:"}, {4, true}}, "2"},
-        {"PIXELS", topic("PIXELS"),
+        {"PIXELS",
+         topic("PIXELS"),
          {{21, true, "Pixels:"},
           {7, false, "From version 3.2 on, the bit-map can be buffered on disk. This removes the"}}},
         {"SCREENS", topic("SCREENS"), {{9, true, "Screens:"}}},
         {"PLOT SIZE", topic("PLOT SIZE"), {{7, true, "PLOT SIZE:"}}},
         // Plot kinds and axes: later pages continue below the earlier ones.
-        {"PLOT TYPES", topic("PLOT TYPES"),
+        {"PLOT TYPES",
+         topic("PLOT TYPES"),
          {{22, true, "Plot types:"},
           {18, false, "2) Three-dimensional line plots are used like two-dimensional ones:"},
           {8, false, "6) Graphics driver: this is not really a plot type. GRAF can act as a"}}},
@@ -44,7 +48,8 @@ std::vector<TopicPages> page_shapes() {
         {"POLAR PLOTS", topic("POLAR PLOTS"), {{11, true, "POLAR PLOTS:"}}},
         {"ERROR BARS", topic("ERROR BARS"), {{17, true, "Error bars:"}}},
         {"AXIS", topic("AXIS"), {{7, true, "Axis"}}},
-        {"LOG SCALE", topic("LOG SCALE"),
+        {"LOG SCALE",
+         topic("LOG SCALE"),
          {{21, true, "Log scale:"}, {4, false, "and LOGXYZ.ASF converts all three axes."}}},
         {"CUSTOM AXES", topic("CUSTOM AXES"), {{7, true, "Custom Axes:"}}},
         {"PLOT PERSPECTIVE", topic("PLOT PERSPECTIVE"), {{18, true, "PLOT PERSPECTIVE:"}}},
@@ -97,22 +102,54 @@ std::vector<TopicPages> page_shapes() {
         // the request first. Pages that run on below the previous one start uncleared: page 11 of the
         // data format, pages 2 and 3 of split screens, the second page of PANES, the last page of the
         // ASF format and page 7 of the examples.
-        {"Data format", topic("Data format"),
-         {{13, true, "Data format:"}, {14, true}, {13, true}, {23, true}, {22, true}, {20, true},
-          {20, true}, {18, true}, {13, true}, {21, true}, {5, false}, {19, true}, {17, true},
+        {"Data format",
+         topic("Data format"),
+         {{13, true, "Data format:"},
+          {14, true},
+          {13, true},
+          {23, true},
+          {22, true},
+          {20, true},
+          {20, true},
+          {18, true},
+          {13, true},
+          {21, true},
+          {5, false},
+          {19, true},
+          {17, true},
           {13, true}}},
-        {"Split screens", [] { TOPIC = "SPLIT SCREENS"; SPLITSCR(); },
+        {"Split screens",
+         [] {
+             TOPIC = "SPLIT SCREENS";
+             SPLITSCR();
+         },
          {{20, true, "Split screens:"}, {22, false}, {11, false}}},
-        {"Panes", [] { TOPIC = "PANES"; SPLITSCR(); },
+        {"Panes",
+         [] {
+             TOPIC = "PANES";
+             SPLITSCR();
+         },
          {{22, true, "PANES:"}, {13, false}}},
-        {"ASF format", [] { TOPIC = "ASF FORMAT"; ASF(); },
+        {"ASF format",
+         [] {
+             TOPIC = "ASF FORMAT";
+             ASF();
+         },
          {{22, true, "Axis Specification Files: File Format:"},
           {22, true, "The content and format of the ASF is as follows:"},
           {21, true, "Example:"},
           {8, false}}},
-        {"Examples", topic("Examples"),
-         {{8, true, "EXAMPLES:"}, {22, true}, {9, true}, {15, true}, {9, true}, {22, true},
-          {2, false}, {11, true}, {5, true}}},
+        {"Examples",
+         topic("Examples"),
+         {{8, true, "EXAMPLES:"},
+          {22, true},
+          {9, true},
+          {15, true},
+          {9, true},
+          {22, true},
+          {2, false},
+          {11, true},
+          {5, true}}},
 
         // The GRAF topic's opening screens, answered with an empty sub-topic, and the data reading and
         // conversion option pages. Those pages open with a blank line before their title, so their
@@ -170,7 +207,8 @@ std::vector<TopicPages> page_shapes() {
         {"GRAF /COMP", graf_option("/COMP"), {{14, false}}},
         {"GRAF /ENV", graf_option("/ENV"), {{20, false}}},
         {"GRAF /SPLIT", graf_option("/SPLIT"), {{22, false, "GRAF /SPLIT"}, {15, false}}},
-        {"GRAF /C", graf_option("/C"),
+        {"GRAF /C",
+         graf_option("/C"),
          {{22, false}, {12, false, "of an average density given by the last value, shade: an integer"}}},
         {"GRAF /WIN", graf_option("/WIN"), {{15, false}}},
     };

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 // The smallest sound set of pages: one topic, the menu, no sub-topics.
 std::map<std::string, std::string> sound_pages() {
     return {
-        {"catalogue.txt", "# keyword | min | menu | label | page | behaviour\n"
-                          "ALPHA | 2 | subjects 10 | Alpha | topics/ALPHA |\n"},
+        {"catalogue.txt",
+         "# keyword | min | menu | label | page | behaviour\n"
+         "ALPHA | 2 | subjects 10 | Alpha | topics/ALPHA |\n"},
         {"subtopics.txt", "# none\n"},
         {"DISPLAY_MENU.txt", "Topics:\n~~ menu commands\n~~ menu subjects\n"},
         {"topics/ALPHA.txt", "Alpha:\n~~ # a note\n\nFirst page.\n~~ more, clear\nSecond page.\n~~ more\nGoes on.\n"},
@@ -86,7 +87,8 @@ const FaultCase kFaults[] = {
     {"PageWithoutARow", "topics/BETA.txt", "Beta:\n", "BETA.txt: no catalogue row shows this page"},
     {"MinimumPastTheKeyword", "catalogue.txt", "ALPHA | 6 | subjects 10 | Alpha | topics/ALPHA |\n",
      "catalogue.txt:1: the minimum must be"},
-    {"MissingField", "catalogue.txt", "ALPHA | 2 | subjects 10 | Alpha | topics/ALPHA\n", "catalogue.txt:1: a row has 6 fields"},
+    {"MissingField", "catalogue.txt", "ALPHA | 2 | subjects 10 | Alpha | topics/ALPHA\n",
+     "catalogue.txt:1: a row has 6 fields"},
     {"MenuPlaceTaken", "catalogue.txt",
      "ALPHA | 2 | subjects 10 | Alpha | topics/ALPHA |\nALPS | 3 | subjects 10 | Alps | topics/ALPHA |\n",
      "catalogue.txt:2: menu place subjects 10 is taken by ALPHA"},

@@ -19,11 +19,11 @@ constexpr const char* kMenuLastLine = "or any other key to continue.";
 
 struct MenuCase {
     std::string name;
-    std::vector<int> keys;   // an extended key is its two codes, 0 and the scan code
-    std::string row2;        // the window's first line afterwards
+    std::vector<int> keys;  // an extended key is its two codes, 0 and the scan code
+    std::string row2;       // the window's first line afterwards
     std::string row3;
-    int last_row;            // the last row of the screen that holds text
-    std::size_t left;        // keys still waiting when the topic returns
+    int last_row;      // the last row of the screen that holds text
+    std::size_t left;  // keys still waiting when the topic returns
 };
 
 const std::vector<MenuCase> kCases = {
@@ -31,12 +31,9 @@ const std::vector<MenuCase> kCases = {
     {"LowerH", {'h'}, "HP laserjet:", "", 22, 0},
     {"UpperE", {'E'}, "Epson:", "", 6, 0},
     {"LowerE", {'e'}, "Epson:", "", 6, 0},
-    {"UpperP", {'P'}, "", "For the Prowriter, a bit-map of 728 by 728 is recommended. As with the Epson,",
-     5, 0},
-    {"LowerP", {'p'}, "", "For the Prowriter, a bit-map of 728 by 728 is recommended. As with the Epson,",
-     5, 0},
-    {"Two", {'2'}, "", "The 24 pin Epson can use a bit-map of 1792 horizontal by 1216 vertical pixels.",
-     5, 0},
+    {"UpperP", {'P'}, "", "For the Prowriter, a bit-map of 728 by 728 is recommended. As with the Epson,", 5, 0},
+    {"LowerP", {'p'}, "", "For the Prowriter, a bit-map of 728 by 728 is recommended. As with the Epson,", 5, 0},
+    {"Two", {'2'}, "", "The 24 pin Epson can use a bit-map of 1792 horizontal by 1216 vertical pixels.", 5, 0},
     // Every other key leaves the menu page as it is.
     {"OtherLetter", {'x'}, "Printers:", "", 15, 0},
     {"OtherDigit", {'8'}, "Printers:", "", 15, 0},
@@ -95,9 +92,9 @@ struct LoopCase {
     std::string name;
     std::string command_tail;
     std::vector<int> keys;
-    std::string row2;      // the window's first line on the final screen
-    int row;               // another row of the final screen ...
-    std::string text;      // ... and what it holds
+    std::string row2;  // the window's first line on the final screen
+    int row;           // another row of the final screen ...
+    std::string text;  // ... and what it holds
 };
 
 const std::vector<LoopCase> kLoopCases = {
@@ -106,10 +103,18 @@ const std::vector<LoopCase> kLoopCases = {
     {"OneShotOtherKey", "printer", {'q'}, "Printers:", 15, kMenuLastLine},
     // Interactive: an arrow at the menu does not answer the continue wait, so the Esc pressed
     // there ends the program with the menu and the wait still on the screen.
-    {"ArrowThenEscAtWait", "", {'p', 'r', 'i', 'n', 't', 'e', 'r', 's', '\r', 0, 75, 27}, "Printers:", 17,
+    {"ArrowThenEscAtWait",
+     "",
+     {'p', 'r', 'i', 'n', 't', 'e', 'r', 's', '\r', 0, 75, 27},
+     "Printers:",
+     17,
      "Hit any key to continue..."},
     // Esc at the menu is no end: the continue wait follows.
-    {"EscThenEscAtWait", "", {'p', 'r', 'i', 'n', 't', 'e', 'r', 's', '\r', 27, 27}, "Printers:", 17,
+    {"EscThenEscAtWait",
+     "",
+     {'p', 'r', 'i', 'n', 't', 'e', 'r', 's', '\r', 27, 27},
+     "Printers:",
+     17,
      "Hit any key to continue..."},
 };
 

@@ -20,19 +20,23 @@ struct SearchCase {
 const SearchCase kCases[] = {
     // Any letter case, in the word and on the page; a topic and its sub-page both listed, in
     // catalogue order, the sub-page named by the topic's keyword and its own answer.
-    {"AnyCase", "LaserJet",
+    {"AnyCase",
+     "LaserJet",
      {{"SPLIT SCREENS", "Density (for laserjet only; ignored by other printers)"},
       {"Examples", "split file supplied, SPLIT.SPL, was made for a laserjet printer. For a"},
       {"PRINTERS", "HP laserjets."},
       {"PRINTERS H", "HP laserjet:"}}},
     // Only the last page of a fourteen-page topic holds it: the whole page is searched.
-    {"LastPageOfALongTopic", "bold #",
+    {"LastPageOfALongTopic",
+     "bold #",
      {{"DATA FORMAT", "Finally, any line can be made bold with the command \"bold #\", given on a"}}},
     // A printer page that only a key opens.
-    {"PrinterPage", "1792",
+    {"PrinterPage",
+     "1792",
      {{"PRINTERS 2", "The 24 pin Epson can use a bit-map of 1792 horizontal by 1216 vertical pixels."}}},
     // A GRAF option page; the line is shown without its leading blanks.
-    {"GrafOptionAndTheOptionList", "zoom-inline",
+    {"GrafOptionAndTheOptionList",
+     "zoom-inline",
      {{"GRAF", "/ZI                (zoom-inline, specify zoom parameters on command line)"},
       {"GRAF /ZI", "This option, zoom-inline, puts the zoom parameters on the command line.  The"}}},
     // A phrase is searched as it stands.

@@ -101,7 +101,7 @@ TEST(Header, OddTitleGetsTheWiderRightMargin) {
     HEADER("ABC");
     EXPECT_EQ(v.row(1), std::string(38, ' ') + "ABC");
     EXPECT_EQ(v.con.screen.cell(80, 1).attr, 0x71);  // the 39 blanks on the right are drawn too
-    EXPECT_EQ(v.con.screen.where_y(), 1);             // window now starts at row 2
+    EXPECT_EQ(v.con.screen.where_y(), 1);            // window now starts at row 2
     EXPECT_EQ(v.con.screen.cursor_row(), 2);
 }
 
@@ -161,7 +161,8 @@ TEST(Readline, KeySequences) {
         {"full line takes no more", text(full) + std::vector<int>{'u', kEnter}, full, true, "> " + full},
         {"insert pushes the last out", text(full) + std::vector<int>{kHome, ins, 'X', kEnter}, "X" + full.substr(0, 19),
          true, "> X" + full.substr(0, 19)},
-        {"esc with a key waiting is one extended key", std::vector<int>{'a', esck, 'x', 'b', kEnter}, "ab", true, "> ab"},
+        {"esc with a key waiting is one extended key", std::vector<int>{'a', esck, 'x', 'b', kEnter}, "ab", true,
+         "> ab"},
         // Esc typed just before an arrow: the arrow goes with the Esc whole; its scan code (72 is
         // 'H') never turns up as a character of the line.
         {"esc then an arrow types nothing", std::vector<int>{'a', esck, up, 'b', kEnter}, "ab", true, "> ab"},
@@ -187,7 +188,8 @@ TEST(Readline, KeySequences) {
 
 TEST(Readline, InsertModeDoesNotCarryOver) {
     Viewer v;
-    push_keys(v.keys, text("ab") + std::vector<int>{kHome, ins, 'x', kEnter} + text("ab") + std::vector<int>{kHome, 'y', kEnter});
+    push_keys(v.keys, text("ab") + std::vector<int>{kHome, ins, 'x', kEnter} + text("ab") +
+                          std::vector<int>{kHome, 'y', kEnter});
     HEADER("T");
     STRING20 first, second;
     READLINE(first);
@@ -312,7 +314,7 @@ TEST(RequestLoop, ContinueWait) {
         int passes;  // menus shown
     };
     const Case cases[] = {
-        {{esck}, 1},              // Esc alone ends the program
+        {{esck}, 1},               // Esc alone ends the program
         {{up, kEnter}, 2},         // an arrow key continues; Enter at the next prompt ends
         {{esck, 'q', kEnter}, 2},  // Esc with a key typed after it continues and uses that key up
         {{'z', kEnter}, 2},

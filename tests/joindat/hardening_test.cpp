@@ -58,8 +58,9 @@ protected:
         std::map<std::string, std::string> tree;
         for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
             const std::string name = fs::relative(entry.path(), dir_).string();
-            tree[name] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
-                                            : entry.is_regular_file() ? Read(name).value_or("?") : "dir";
+            tree[name] = entry.is_symlink()        ? "-> " + fs::read_symlink(entry.path()).string()
+                         : entry.is_regular_file() ? Read(name).value_or("?")
+                                                   : "dir";
         }
         return tree;
     }
@@ -145,8 +146,8 @@ struct HostileCase {
 };
 
 const HostileCase kHostileCases[] = {
-    {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), kGood, "Runtime error 106 at a.dat line 1.\n", 106,
-     std::nullopt},
+    {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), kGood, "Runtime error 106 at a.dat line 1.\n",
+     106, std::nullopt},
     {"garbage after good counts", kGood, std::string("1\r\n2\r\n\xff\xfe\x01\x02\r\n", 12),
      "Runtime error 106 at b.dat line 3.\n", 106, std::nullopt},
     {"NUL bytes are blanks", std::string("\0\0\r\n1\0\r\n2\0junk\r\n\0 5\r\n6\r\n", 23), kGood, "", 0,
@@ -155,14 +156,12 @@ const HostileCase kHostileCases[] = {
     {"an empty file", "", kGood, kLineCountRefused + kRefusedA, 1, std::nullopt},
     {"an unknown flag", crlf({"-6", "1", "2", "1", "2"}), kGood, kLineCountRefused + kRefusedA, 1, std::nullopt},
     {"a title after the icons", crlf({"-2", "0", "-1", "t", "t", "1", "2", "1", "2"}), kGood,
-     kLineCountRefused + kRefusedA, 1,
-     std::nullopt},
+     kLineCountRefused + kRefusedA, 1, std::nullopt},
     {"a block twice", crlf({"-3", "1", "2", "3", "4", "-3", "1", "2", "3", "4", "1", "2", "1", "2"}), kGood,
      kLineCountRefused + kRefusedA, 1, std::nullopt},
     {"a negative text count is no block", crlf({"-4", "-3", "1", "2", "1", "2"}), kGood, "", 0,
      crlf({"2", "2", kOne, kTwo, kOne, kTwo})},
-    {"a header promising the largest counts",
-     crlf({"2147483647", "2147483647"}), kGood,
+    {"a header promising the largest counts", crlf({"2147483647", "2147483647"}), kGood,
      kPaddingWarning + "The two files together hold more lines than a plot file can count.  Program halted.\n", 1,
      std::nullopt},
     // The padded output could never fit: that is found before the copy starts.
@@ -173,19 +172,21 @@ const HostileCase kHostileCases[] = {
      101, std::nullopt},
     // The zeros for the first file's line would come before the second file is read.
     {"the largest point count in the second file", kGood, crlf({"1", "2147483647"}),
-     kPaddingWarning + "The file b.dat ends at line 2, before all the values that its counts promise.  Program halted.\n",
+     kPaddingWarning +
+         "The file b.dat ends at line 2, before all the values that its counts promise.  Program halted.\n",
      1, std::nullopt},
     {"the second file's first line short of its count", kGood, crlf({"1", "5", "1", "2", "3"}),
-     kPaddingWarning + "The file b.dat ends at line 5, before all the values that its counts promise.  Program halted.\n",
+     kPaddingWarning +
+         "The file b.dat ends at line 5, before all the values that its counts promise.  Program halted.\n",
      1, std::nullopt},
     {"the second file's first line malformed", kGood, crlf({"1", "3", "1", "x", "3"}),
      kPaddingWarning + "Runtime error 106 at b.dat line 4.\n", 106, std::nullopt},
     {"lines of no points to pad", crlf({"2147483646", "0"}), kGood,
-     kPaddingWarning + "The lines of a.dat hold no points, so JoinDat cannot pad them with zeros.  Program halted.\n", 1,
-     std::nullopt},
+     kPaddingWarning + "The lines of a.dat hold no points, so JoinDat cannot pad them with zeros.  Program halted.\n",
+     1, std::nullopt},
     {"lines of no points as padding", kGood, crlf({"2147483646", "0"}),
-     kPaddingWarning + "The lines of b.dat hold no points, so JoinDat cannot pad them with zeros.  Program halted.\n", 1,
-     std::nullopt},
+     kPaddingWarning + "The lines of b.dat hold no points, so JoinDat cannot pad them with zeros.  Program halted.\n",
+     1, std::nullopt},
     {"lines of no points on both sides", crlf({"2", "0"}), crlf({"3", "0"}), "", 0, crlf({"5", "0"})},
     // Found by fuzzing: the copy once walked every one of those lines.
     {"two thousand million lines of no points", crlf({"2147483646", "0"}), crlf({"1", "0"}), "", 0,
@@ -201,15 +202,16 @@ const HostileCase kHostileCases[] = {
      std::nullopt},
     {"16 icons and 0 make 32", icons(16) + kGood, kGood,
      "\nThe data file record specifies more than the allowed 16 icon specifiers.\n", 1, std::nullopt},
-    {"17 icons", icons(17) + kGood, kGood, "\nThe data file specifies more than the allowed 16 icon specifiers.\n" + kRefusedA, 1,
-     std::nullopt},
+    {"17 icons", icons(17) + kGood, kGood,
+     "\nThe data file specifies more than the allowed 16 icon specifiers.\n" + kRefusedA, 1, std::nullopt},
     {"8 icons and 8 make 16", icons(8) + kGood, icons(8) + kGood, "", 0,
      "-2\r\n16\r\n" + repeat(icons(8).substr(7), 2) + crlf({"2", "2", kOne, kTwo, kOne, kTwo})},
     {"25 text fields", texts(25) + kGood, kGood, "", 0, std::nullopt /* checked below */},
     {"26 text fields", texts(26) + kGood, kGood,
      "\nThe data file a.dat specifies more than the allowed 25 text fields.\n" + kRefusedA, 1, std::nullopt},
     {"drawing commands ending at Ctrl-Z", crlf({"-5", "l 0 0 1 1"}) + "\x1a" + crlf({"END", "1", "2", "1", "2"}), kGood,
-     "\nThe data file a.dat ends inside its drawing commands; the closing END line is missing.\n" + kRefusedA, 1, std::nullopt},
+     "\nThe data file a.dat ends inside its drawing commands; the closing END line is missing.\n" + kRefusedA, 1,
+     std::nullopt},
     {"Ctrl-Z right after the commands", crlf({"-5", "l 0 0 1 1", "END"}) + "\x1a" + crlf({"1", "2", "1", "2"}), kGood,
      kLineCountRefused + kRefusedA, 1, std::nullopt},
     {"drawing commands kept from nothing", crlf({"-1", "t1", "t2", "-5", "p 1 1", "e", "1", "2", "1", "2"}), kGood, "",
@@ -219,8 +221,9 @@ const HostileCase kHostileCases[] = {
     {"a count of 31 digits", crlf({"1234567890123456789012345678901", "2", "1", "2"}), kGood,
      "Runtime error 106 at a.dat line 1.\n", 106, std::nullopt},
     // The last character of the longer token is the exponent's digit: every character counts.
-    {"reals of 64 and 65 characters", crlf({"1", "2", "1." + std::string(62, '0'), "1." + std::string(60, '0') + "E+5"}),
-     kGood, "", 0, crlf({"2", "2", kOne, " 1.0000000000E+05", kOne, kTwo})},
+    {"reals of 64 and 65 characters",
+     crlf({"1", "2", "1." + std::string(62, '0'), "1." + std::string(60, '0') + "E+5"}), kGood, "", 0,
+     crlf({"2", "2", kOne, " 1.0000000000E+05", kOne, kTwo})},
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }

@@ -99,33 +99,75 @@ struct FailureCase {
 
 const FailureCase kFailureCases[] = {
     // A user who thinks joindat joins three files: c.dat would have been overwritten.
-    {"joindat_a_fourth_file_name", kJoindat, {{"a.dat", kGood}, {"b.dat", kGood}, {"c.dat", kGood}}, {"a", "b", "c", "keep"}, 1,
+    {"joindat_a_fourth_file_name",
+     kJoindat,
+     {{"a.dat", kGood}, {"b.dat", kGood}, {"c.dat", kGood}},
+     {"a", "b", "c", "keep"},
+     1,
      "JoinDat takes three file names, two inputs and the output, but 4 were given.  Program halted.\n"
      "The calling format is: JoinDat InFile1 InFile2 OutFile\n"},
-    {"joindat_malformed_value", kJoindat, {{"a.dat", crlf({"1", "2", "1", "x"})}, {"b.dat", kGood}}, {"a", "b", "keep"}, 106},
+    {"joindat_malformed_value",
+     kJoindat,
+     {{"a.dat", crlf({"1", "2", "1", "x"})}, {"b.dat", kGood}},
+     {"a", "b", "keep"},
+     106},
     {"joindat_mixed_kinds", kJoindat, {{"a.dat", kGood}, {"b.dat", kScatter}}, {"a", "b", "keep"}, 1},
     {"joindat_short_input", kJoindat, {{"a.dat", crlf({"1", "3", "1", "2"})}, {"b.dat", kGood}}, {"a", "b", "keep"}, 1},
     {"joindat_header_refused", kJoindat, {{"a.dat", kGood}, {"b.dat", "0\r\n"}}, {"a", "b", "keep"}, 1},
-    {"joindat_input_in_a_missing_directory", kJoindat, {{"a.dat", kGood}}, {"nodir/x.dat", "a", "keep"}, 3,
+    {"joindat_input_in_a_missing_directory",
+     kJoindat,
+     {{"a.dat", kGood}},
+     {"nodir/x.dat", "a", "keep"},
+     3,
      "Runtime error 3 at nodir/x.dat.\n"},
     // Known before the body: the linear output's size follows from the headers.
-    {"joindat_file_size_limit_ahead", kJoindat, {{"a.dat", linear(3000)}, {"b.dat", linear(3000)}}, {"a", "b", "keep"}, 101,
-     nullptr, 4096},
+    {"joindat_file_size_limit_ahead",
+     kJoindat,
+     {{"a.dat", linear(3000)}, {"b.dat", linear(3000)}},
+     {"a", "b", "keep"},
+     101,
+     nullptr,
+     4096},
     // Found while writing: a scatter body's size shows only as it is copied.
-    {"joindat_file_size_limit_while_writing", kJoindat, {{"a.dat", scatter_of(3000)}, {"b.dat", kScatter}},
-     {"a", "b", "keep"}, 101, "Runtime error 101 at keep.dat.\n", 4096},
-    {"col2curv_bad_column", kCol2curv, {{"in.dat", kTable}}, {"in", "keep", "3"}, 1,
+    {"joindat_file_size_limit_while_writing",
+     kJoindat,
+     {{"a.dat", scatter_of(3000)}, {"b.dat", kScatter}},
+     {"a", "b", "keep"},
+     101,
+     "Runtime error 101 at keep.dat.\n",
+     4096},
+    {"col2curv_bad_column",
+     kCol2curv,
+     {{"in.dat", kTable}},
+     {"in", "keep", "3"},
+     1,
      "Error: column 3 does not exist in the input file.\n"},
     {"col2curv_no_numbers", kCol2curv, {{"in.dat", "words only\n"}}, {"in", "keep"}, 1},
     {"col2curv_directory_as_input", kCol2curv, {}, {".", "keep"}, 5, "Runtime error 5 at ..\n"},
-    {"col2curv_input_in_a_missing_directory", kCol2curv, {}, {"nodir/x.dat", "keep"}, 3,
+    {"col2curv_input_in_a_missing_directory",
+     kCol2curv,
+     {},
+     {"nodir/x.dat", "keep"},
+     3,
      "Runtime error 3 at nodir/x.dat.\n"},
     {"col2curv_file_size_limit", kCol2curv, {{"in.dat", rows(1000)}}, {"in", "keep"}, 101, nullptr, 4096},
     // Room for the standard streams and one file: both tools give the same code.
-    {"joindat_too_many_open_files", kJoindat, {{"a.dat", kGood}, {"b.dat", kGood}}, {"a", "b", "keep"}, 4,
-     "Runtime error 4 at b.dat.\n", rlim_t{1} << 30, 4},
-    {"col2curv_too_many_open_files", kCol2curv, {{"in.dat", kTable}}, {"in", "keep"}, 4, "Runtime error 4 at keep.dat.\n",
-     rlim_t{1} << 30, 4},
+    {"joindat_too_many_open_files",
+     kJoindat,
+     {{"a.dat", kGood}, {"b.dat", kGood}},
+     {"a", "b", "keep"},
+     4,
+     "Runtime error 4 at b.dat.\n",
+     rlim_t{1} << 30,
+     4},
+    {"col2curv_too_many_open_files",
+     kCol2curv,
+     {{"in.dat", kTable}},
+     {"in", "keep"},
+     4,
+     "Runtime error 4 at keep.dat.\n",
+     rlim_t{1} << 30,
+     4},
 };
 
 class FailedRun : public OutputSafety, public ::testing::WithParamInterface<FailureCase> {};
@@ -170,7 +212,7 @@ public:
             dup2(error_fd >= 0 ? error_fd : null, 2);
             if (chdir(dir.c_str()) != 0) _exit(127);
             alarm(120);
-            const struct rlimit no_core {0, 0};
+            const struct rlimit no_core { 0, 0 };
             setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave a core file in the directory
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -211,7 +253,8 @@ fs::path temporary_file(const fs::path& dir, const std::string& program, pid_t p
             if (name.rfind(prefix, 0) == 0 && fs::file_size(entry.path(), ignored) >= bytes) return entry.path();
         }
         siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) return {};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
+            return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -259,7 +302,8 @@ TEST_F(OutputSafety, Col2CurvOnAnEndlessLineStaysSmallAndASignalLeavesNoTrace) {
         SCOPED_TRACE(stop.name);
         Child child(kCol2curv, {"zero.in", "keep"}, dir_);
         ASSERT_FALSE(temporary_file(dir_, "col2curv", child.pid(), 0).empty());
-        while (bytes_read(child.pid()) < (std::uint64_t{256} << 20)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (bytes_read(child.pid()) < (std::uint64_t{256} << 20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (kMemoryLimitKb) {
             EXPECT_LT(peak_kb(child.pid()), kMemoryLimitKb);
         }
@@ -286,17 +330,19 @@ TEST_F(OutputSafety, InterruptedWhileWritingBothToolsLeaveNoTrace) {
             SCOPED_TRACE(std::string(tag) + " SIG" + stop.name);
             const fs::path errors = dir_.string() + ".stderr";
             Child child(program, args, dir_, errors);
-            ASSERT_FALSE(temporary_file(dir_, tag, child.pid(), 1).empty()) << "the run ended before it could be stopped";
+            ASSERT_FALSE(temporary_file(dir_, tag, child.pid(), 1).empty())
+                << "the run ended before it could be stopped";
             kill(child.pid(), stop.signal);
             EXPECT_EQ(child.wait(), 128 + stop.signal);
             EXPECT_EQ(snapshot(dir_), before);
             std::ifstream error_text(errors);
             const std::string said((std::istreambuf_iterator<char>(error_text)), std::istreambuf_iterator<char>());
             // joindat's padding warning (b's lines are shorter) comes first, on standard error too.
-            const std::string warning = std::string(tag) == "joindat" ? "The files do not contain the same number of points per line;\n"
-                                                                        "The smaller of the two will be \"zero padded\" to the length\n"
-                                                                        "of the longer file.\n"
-                                                                      : "";
+            const std::string warning = std::string(tag) == "joindat"
+                                            ? "The files do not contain the same number of points per line;\n"
+                                              "The smaller of the two will be \"zero padded\" to the length\n"
+                                              "of the longer file.\n"
+                                            : "";
             EXPECT_EQ(said, warning + tag + ": keep.dat was left as it was.\n");
             fs::remove(errors);
         }

@@ -73,26 +73,31 @@ public:
             if (pick(8) == 0) text += "  trailing words";
             text += end();
         }
-        if (troubled && pick(10) == 0) text += "\x1a" "1.5\r\n2.5\r\n";
+        if (troubled && pick(10) == 0)
+            text +=
+                "\x1a"
+                "1.5\r\n2.5\r\n";
         return text;
     }
 
 private:
     std::string kValue() {
-        static const char* const kValues[] = {"0", "-0", "7", "+7", "-12345", "0.5", ".5", "-.25", "1e5", "1.5E-7",
-                                              "3.14159265358979", "123456789012345678"};
+        static const char* const kValues[] = {"0",  "-0",   "7",   "+7",     "-12345",           "0.5",
+                                              ".5", "-.25", "1e5", "1.5E-7", "3.14159265358979", "123456789012345678"};
         if (pick(3) == 0) return kValues[pick(static_cast<int>(std::size(kValues)))];
-        return std::to_string(pick(2000) - 1000) + "." + std::to_string(pick(100000)) + "E" + std::to_string(pick(40) - 20);
+        return std::to_string(pick(2000) - 1000) + "." + std::to_string(pick(100000)) + "E" +
+               std::to_string(pick(40) - 20);
     }
     std::string bad_value() {
-        static const char* const kBad[] = {"1.2.3", "dotted", "1E100", "-5E+250", "1e400", "nan", "0x10", "--1", "1E-320"};
+        static const char* const kBad[] = {"1.2.3", "dotted", "1E100", "-5E+250", "1e400",
+                                           "nan",   "0x10",   "--1",   "1E-320"};
         return kBad[pick(static_cast<int>(std::size(kBad)))];
     }
     std::string end() {
         switch (pick(4)) {
-        case 0: return "\r";
-        case 1: return "\n";
-        default: return "\r\n";
+            case 0: return "\r";
+            case 1: return "\n";
+            default: return "\r\n";
         }
     }
 
@@ -134,7 +139,8 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
 TEST(JoinDatThreads, AwkwardBodiesStopWhereTheOneThreadRunStops) {
     const std::size_t piece = TextInput::line_piece();
     const std::vector<std::string> bodies = {
-        "1\r\n2\r\n\x1a" "3\r\n4\r\n",
+        "1\r\n2\r\n\x1a"
+        "3\r\n4\r\n",
         "1\r\n2\r\n3\x1a\r\n4\r\n",
         "1\r\n2\r\n  \r\n\x1a",
         "1\r\n2\r\n3\r\x1a\n4\r\n",

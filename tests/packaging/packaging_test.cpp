@@ -64,7 +64,8 @@ TEST(HelpOption, DataToolsPrintAGnuUsageAndKeepTheOldTextWithoutArguments) {
         EXPECT_EQ(help.exit_code, 0);
         EXPECT_EQ(help.err, "");
         EXPECT_EQ(help.out.rfind("Usage: " + name + " " + synopsis + "\n", 0), 0u) << help.out;
-        for (const std::string& part : std::vector<std::string>{"--help", "--version", "--  ", ".dat", " - ", "standard error", "man " + name}) {
+        for (const std::string& part :
+             std::vector<std::string>{"--help", "--version", "--  ", ".dat", " - ", "standard error", "man " + name}) {
             EXPECT_NE(help.out.find(part), std::string::npos) << part;
         }
         std::istringstream lines(help.out);
@@ -77,7 +78,8 @@ TEST(HelpOption, GrafdocPrintsASynopsisWithTheKeysOfEveryWait) {
     const RunResult help = run({program("grafdoc"), "--help"}, dir.path());
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_EQ(help.out.rfind("Usage: grafdoc [TOPIC]\n", 0), 0u) << help.out;
-    for (const char* wait : {"Help topic?", "-- more --", "Hit any key to continue...", "Graf sub-topic?", "PRINTERS"}) {
+    for (const char* wait :
+         {"Help topic?", "-- more --", "Hit any key to continue...", "Graf sub-topic?", "PRINTERS"}) {
         EXPECT_NE(help.out.find(wait), std::string::npos) << wait;
     }
     EXPECT_NE(help.out.find("grafdoc -k WORD | --search WORD\n"), std::string::npos) << help.out;
@@ -97,11 +99,14 @@ const std::string kPadding =
     "The files do not contain the same number of points per line;\n"
     "The smaller of the two will be \"zero padded\" to the length\n"
     "of the longer file.\n";
-const std::string kAThenB = "2\r\n3\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 0.0000000000E+00\r\n"
-                            " 4.0000000000E+00\r\n 5.0000000000E+00\r\n 6.0000000000E+00\r\n";
-const std::string kATwice = "2\r\n2\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n";
-const std::string kColumns21 = "2\r\n3\r\n 2.00000000000000E+0000\r\n 4.00000000000000E+0000\r\n 6.00000000000000E+0000\r\n"
-                               " 1.00000000000000E+0000\r\n 3.00000000000000E+0000\r\n 5.00000000000000E+0000\r\n";
+const std::string kAThenB =
+    "2\r\n3\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 0.0000000000E+00\r\n"
+    " 4.0000000000E+00\r\n 5.0000000000E+00\r\n 6.0000000000E+00\r\n";
+const std::string kATwice =
+    "2\r\n2\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n 1.0000000000E+00\r\n 2.0000000000E+00\r\n";
+const std::string kColumns21 =
+    "2\r\n3\r\n 2.00000000000000E+0000\r\n 4.00000000000000E+0000\r\n 6.00000000000000E+0000\r\n"
+    " 1.00000000000000E+0000\r\n 3.00000000000000E+0000\r\n 5.00000000000000E+0000\r\n";
 
 std::string unknown(const std::string& program, const std::string& option) {
     return program + ": unknown option '" + option + "'\nTry '" + program + " --help' for more information.\n";
@@ -124,8 +129,13 @@ const CommandCase kCommandCases[] = {
     // The options count wherever they stand before --.
     {"grafdoc_version_after_a_topic", {"grafdoc", "icons", "--version"}, "", 0, "grafdoc " GRAF_VERSION "\n", ""},
     {"joindat_version_among_names", {"joindat", "a", "--version", "c"}, "", 0, "joindat " GRAF_VERSION "\n", "", true},
-    {"col2curv_version_among_columns", {"col2curv", "t.txt", "o", "1", "--version"}, "", 0,
-     "col2curv " GRAF_VERSION "\n", "", true},
+    {"col2curv_version_among_columns",
+     {"col2curv", "t.txt", "o", "1", "--version"},
+     "",
+     0,
+     "col2curv " GRAF_VERSION "\n",
+     "",
+     true},
     // Unknown options: two lines on standard error, status 2, nothing written.
     {"grafdoc_unknown", {"grafdoc", "-x"}, "", 2, "", unknown("grafdoc", "-x")},
     {"joindat_unknown", {"joindat", "-x"}, "", 2, "", unknown("joindat", "-x"), true},
@@ -133,18 +143,38 @@ const CommandCase kCommandCases[] = {
     {"joindat_unknown_last", {"joindat", "a", "b", "-o"}, "", 2, "", unknown("joindat", "-o"), true},
     {"joindat_long_unknown", {"joindat", "--output=c", "a", "b"}, "", 2, "", unknown("joindat", "--output=c"), true},
     {"col2curv_unknown_as_output", {"col2curv", "t.txt", "-o", "out"}, "", 2, "", unknown("col2curv", "-o"), true},
-    {"col2curv_unknown_among_columns", {"col2curv", "t.txt", "out", "1", "-x"}, "", 2, "", unknown("col2curv", "-x"), true},
+    {"col2curv_unknown_among_columns",
+     {"col2curv", "t.txt", "out", "1", "-x"},
+     "",
+     2,
+     "",
+     unknown("col2curv", "-x"),
+     true},
     // From the third argument on, a negative number is a column indicator.
-    {"col2curv_negative_column", {"col2curv", "t.txt", "out", "-3"}, "", 1, "",
-     "Error: column -3 does not exist in the input file.\n", true},
+    {"col2curv_negative_column",
+     {"col2curv", "t.txt", "out", "-3"},
+     "",
+     1,
+     "",
+     "Error: column -3 does not exist in the input file.\n",
+     true},
     {"col2curv_negative_number_as_a_name", {"col2curv", "-3", "out"}, "", 2, "", unknown("col2curv", "-3"), true},
     // -- ends the options: a file named -x.dat is reachable.
     {"joindat_double_dash", {"joindat", "--", "-x", "a", "-"}, "", 0, kATwice, ""},
     {"grafdoc_double_dash", {"grafdoc", "--", "-x"}, "", 0, "-x is not a valid help topic.\n", ""},
     // Reports go to standard error, the usage text and prompts to standard output.
-    {"joindat_missing_input", {"joindat", "a", "nope", "c"}, "", 2, "",
-     "File nope.dat does not exist.  Program halted.\n", true},
-    {"joindat_prompts", {"joindat", "a"}, "names", 0, "Enter the second input file name: Enter the output file name: ",
+    {"joindat_missing_input",
+     {"joindat", "a", "nope", "c"},
+     "",
+     2,
+     "",
+     "File nope.dat does not exist.  Program halted.\n",
+     true},
+    {"joindat_prompts",
+     {"joindat", "a"},
+     "names",
+     0,
+     "Enter the second input file name: Enter the output file name: ",
      kPadding},
     {"col2curv_runtime_error", {"col2curv", "nodir/t", "out"}, "", 3, "", "Runtime error 3 at nodir/t.dat.\n", true},
     // - as the output: nothing but the data on standard output, the warning on standard error.
@@ -152,25 +182,60 @@ const CommandCase kCommandCases[] = {
     {"joindat_from_and_to_a_pipe", {"sh", "cat a.dat | joindat - b.dat -"}, "", 0, kAThenB, kPadding, true},
     {"joindat_standard_input_twice", {"joindat", "-", "-", "-"}, "a.dat", 0, kATwice, "", true},
     {"col2curv_from_and_to_standard_streams", {"col2curv", "-", "-", "2", "1"}, "t.txt", 0, kColumns21, "", true},
-    {"col2curv_from_an_empty_standard_input", {"col2curv", "-", "-"}, "", 1, "",
-     "Error: no numbers were found in the input file -.\n", true},
+    {"col2curv_from_an_empty_standard_input",
+     {"col2curv", "-", "-"},
+     "",
+     1,
+     "",
+     "Error: no numbers were found in the input file -.\n",
+     true},
     // The names of open descriptors are taken as they are, without .dat.
-    {"joindat_process_substitution", {"sh", "joindat <(cat a.dat) <(cat b.dat) /dev/stdout"}, "", 0, kAThenB,
-     kPadding, true},
+    {"joindat_process_substitution",
+     {"sh", "joindat <(cat a.dat) <(cat b.dat) /dev/stdout"},
+     "",
+     0,
+     kAThenB,
+     kPadding,
+     true},
     {"col2curv_process_substitution", {"sh", "col2curv <(cat t.txt) /dev/fd/1 2 1"}, "", 0, kColumns21, "", true},
-    {"col2curv_to_standard_output_in_a_file", {"sh", "col2curv t.txt /dev/stdout 2 1 > got; cat got; rm got"}, "", 0,
-     kColumns21, "", true},
+    {"col2curv_to_standard_output_in_a_file",
+     {"sh", "col2curv t.txt /dev/stdout 2 1 > got; cat got; rm got"},
+     "",
+     0,
+     kColumns21,
+     "",
+     true},
     // The answers to the prompts would come from the data.
-    {"joindat_standard_input_with_names_to_ask", {"joindat", "-", "b"}, "a.dat", 2, "",
-     "joindat: standard input holds the data of the input -, so all three names must be given.\n", true},
+    {"joindat_standard_input_with_names_to_ask",
+     {"joindat", "-", "b"},
+     "a.dat",
+     2,
+     "",
+     "joindat: standard input holds the data of the input -, so all three names must be given.\n",
+     true},
     // A failed write to standard output is still a failed run.
-    {"joindat_standard_output_full", {"sh", "joindat a b - > /dev/full"}, "", 101, "",
-     kPadding + "Runtime error 101 at -.\n", true},
-    {"col2curv_standard_output_full", {"sh", "col2curv t.txt - > /dev/full"}, "", 101, "", "Runtime error 101 at -.\n",
+    {"joindat_standard_output_full",
+     {"sh", "joindat a b - > /dev/full"},
+     "",
+     101,
+     "",
+     kPadding + "Runtime error 101 at -.\n",
+     true},
+    {"col2curv_standard_output_full",
+     {"sh", "col2curv t.txt - > /dev/full"},
+     "",
+     101,
+     "",
+     "Runtime error 101 at -.\n",
      true},
     // Appending the output to an input would change it while it is read.
-    {"joindat_standard_output_appended_to_an_input", {"sh", "joindat a b - >> a.dat"}, "", 1, "",
-     "The output file - is one of the input files.  Program halted.\n", true},
+    {"joindat_standard_output_appended_to_an_input",
+     {"sh", "joindat a b - >> a.dat"},
+     "",
+     1,
+     "",
+     "The output file - is one of the input files.  Program halted.\n",
+     true},
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandCase> {};
@@ -200,7 +265,9 @@ TEST_P(CommandLine, ExitCodeAndStreams) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(kCommandCases),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CommandCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------
 // Bash completion

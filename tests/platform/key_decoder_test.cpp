@@ -99,13 +99,25 @@ TEST(KeyDecoder, HostileBytes) {
 TEST(KeyDecoder, NonAsciiCharactersAreOneKeyEach) {
     constexpr int N = kNonAsciiKey;
     const DecodeCase cases[] = {
-        {"two bytes", "a\xc3\xa9" "b", {'a', N, 'b'}},
+        {"two bytes",
+         "a\xc3\xa9"
+         "b",
+         {'a', N, 'b'}},
         {"three bytes", "\xe2\x82\xac", {N}},
         {"four bytes", "\xf0\x9f\x98\x80x", {N, 'x'}},
         {"two in a row", "\xc3\xa9\xc3\xa8", {N, N}},
-        {"a stray continuation byte", "\xa9" "a", {N, 'a'}},
-        {"a byte no sequence starts with", "\xff" "a", {N, 'a'}},
-        {"cut short by an ASCII key", "\xe2\x82" "a", {N, 'a'}},
+        {"a stray continuation byte",
+         "\xa9"
+         "a",
+         {N, 'a'}},
+        {"a byte no sequence starts with",
+         "\xff"
+         "a",
+         {N, 'a'}},
+        {"cut short by an ASCII key",
+         "\xe2\x82"
+         "a",
+         {N, 'a'}},
         {"cut short by Enter", "\xc3\r", {N, 13}},
         {"cut short at the end of input", "\xe2", {N}},
         {"after Esc: Esc, then the character", "\x1b\xc3\xa9", {27, N}},

@@ -73,10 +73,10 @@ TEST(Render, FirstShownRowDependsOnTheCursorOnlyBelow24Rows) {
     struct Case {
         int rows, cursor_row, first;
     } const cases[] = {
-        {25, 25, 1}, {25, 2, 1}, {40, 10, 1},                 // tall enough: everything
-        {24, 25, 2}, {24, 12, 2}, {24, 2, 2},                 // the window, always
-        {10, 25, 16}, {10, 16, 16}, {10, 15, 15}, {10, 2, 2}, // moves up only to reach the cursor
-        {1, 25, 25}, {1, 2, 2},
+        {25, 25, 1},  {25, 2, 1},   {40, 10, 1},               // tall enough: everything
+        {24, 25, 2},  {24, 12, 2},  {24, 2, 2},                // the window, always
+        {10, 25, 16}, {10, 16, 16}, {10, 15, 15}, {10, 2, 2},  // moves up only to reach the cursor
+        {1, 25, 25},  {1, 2, 2},
     };
     for (const Case& c : cases) {
         Screen s;
@@ -113,7 +113,8 @@ TEST(Render, AnySizeKeepsToTheTerminal) {
         for (int cols : {1, 2, 10, 79, 80, 200}) {
             const std::string frame = render(s, rows, cols);
             const int r = std::min(rows, 25), c = std::min(cols, 80);
-            EXPECT_NE(frame.find("\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H\x1b[?25h"), std::string::npos)
+            EXPECT_NE(frame.find("\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H\x1b[?25h"),
+                      std::string::npos)
                 << rows << "x" << cols;
             EXPECT_EQ(frame.find("\x1b[" + std::to_string(r + 1) + ";1H"), std::string::npos) << rows << "x" << cols;
         }

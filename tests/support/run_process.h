@@ -16,11 +16,11 @@
 #include <vector>
 
 struct ProcessResult {
-    int exit_code = -1;  // 128 + signal for a child that a signal ended; 127 if it could not start
+    int exit_code = -1;   // 128 + signal for a child that a signal ended; 127 if it could not start
     std::string console;  // standard output and standard error together
     std::string out;      // with the streams apart: standard output
     std::string err;      // and standard error
-    long peak_kb = 0;  // the most memory the child held (resident)
+    long peak_kb = 0;     // the most memory the child held (resident)
 };
 
 // VmHWM of a running process, 0 once it is gone. It is read while the child runs: the resource
@@ -44,10 +44,9 @@ inline long high_water_kb(pid_t pid) {
 // `streams_apart`, standard output and standard error are collected each on its own (out, err)
 // instead of together (console).
 inline ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
-                                  const std::string& dir, const std::string& input,
-                                  unsigned timeout_seconds = 120, rlim_t max_file_bytes = rlim_t{1} << 30,
-                                  rlim_t max_open_files = 0, const std::string& stdin_file = "",
-                                  bool streams_apart = false) {
+                                 const std::string& dir, const std::string& input, unsigned timeout_seconds = 120,
+                                 rlim_t max_file_bytes = rlim_t{1} << 30, rlim_t max_open_files = 0,
+                                 const std::string& stdin_file = "", bool streams_apart = false) {
     int to_child[2];
     int from_child[2];
     int errors[2];
@@ -72,12 +71,12 @@ inline ProcessResult run_process(const std::string& program, const std::vector<s
         for (const int fd : {to_child[0], to_child[1], from_child[0], from_child[1], errors[0], errors[1]}) close(fd);
         if (chdir(dir.c_str()) != 0) _exit(127);
         alarm(timeout_seconds);
-        const struct rlimit file_size {max_file_bytes, max_file_bytes};
+        const struct rlimit file_size { max_file_bytes, max_file_bytes };
         setrlimit(RLIMIT_FSIZE, &file_size);
         if (max_open_files > 0) {
             // Whatever the test runner left open would count against the limit.
             close_range(3, ~0U, 0);
-            const struct rlimit open_files {max_open_files, max_open_files};
+            const struct rlimit open_files { max_open_files, max_open_files };
             setrlimit(RLIMIT_NOFILE, &open_files);
         }
         std::vector<char*> argv;
@@ -92,8 +91,7 @@ inline ProcessResult run_process(const std::string& program, const std::vector<s
     close(errors[1]);
     close(exec_done[1]);
     char ignored_byte;
-    while (read(exec_done[0], &ignored_byte, 1) < 0 && errno == EINTR) {
-    }
+    while (read(exec_done[0], &ignored_byte, 1) < 0 && errno == EINTR) {}
     close(exec_done[0]);
     // Small inputs fit the pipe; the child may stop before reading them all.
     signal(SIGPIPE, SIG_IGN);
@@ -122,8 +120,7 @@ inline ProcessResult run_process(const std::string& program, const std::vector<s
         result.peak_kb = std::max(result.peak_kb, high_water_kb(pid));
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }

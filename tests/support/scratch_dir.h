@@ -44,7 +44,8 @@ public:
         std::map<std::string, std::string> all;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
             std::ifstream in(entry.path(), std::ios::binary);
-            all[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            all[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                     std::istreambuf_iterator<char>()};
         }
         return all;
     }

@@ -13,8 +13,7 @@ class TmuxSession {
 public:
     // Runs `command` (a shell command line) in `dir`.
     TmuxSession(int cols, int rows, const std::string& dir, const std::string& command)
-        : socket_("grafsuite" + std::to_string(getpid()) + "_" + std::to_string(++counter_))
-    {
+        : socket_("grafsuite" + std::to_string(getpid()) + "_" + std::to_string(++counter_)) {
         harness("tmux_session main " + std::to_string(cols) + " " + std::to_string(rows) + " " + quote(dir) + " " +
                 quote(command));
     }
@@ -27,8 +26,7 @@ public:
     void keys(const std::string& keys) const { harness("tmux_keys main " + keys); }
 
     // Polls the screen until it holds `text` (any number of lines); false after the limit.
-    bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20)) const
-    {
+    bool wait_for(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20)) const {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             if (screen().find(text) != std::string::npos) return true;
@@ -39,16 +37,14 @@ public:
 
     static bool available() { return shell("command -v tmux") != ""; }
 
-    static std::string quote(const std::string& s)
-    {
+    static std::string quote(const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return q + "'";
     }
 
     // The standard output of a shell command line (its errors are dropped).
-    static std::string shell(const std::string& command)
-    {
+    static std::string shell(const std::string& command) {
         std::string out;
         if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
             char buffer[4096];
@@ -60,8 +56,7 @@ public:
     }
 
 private:
-    std::string harness(const std::string& call) const
-    {
+    std::string harness(const std::string& call) const {
         return shell("bash " GRAF_SOURCE_DIR "/tests/support/tmux.sh " + socket_ + " " + call);
     }
 
