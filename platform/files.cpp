@@ -43,6 +43,23 @@ char g_temporary_note[1024];
 volatile std::size_t g_temporary_note_size = 0;
 volatile sig_atomic_t g_temporary_note_due = 0;
 
+// Holds every signal off while a file is created and its name recorded or removed, so that no
+// handler runs in between and no signal leaves a file behind.
+class AllSignalsBlocked {
+public:
+    AllSignalsBlocked() {
+        sigset_t all;
+        sigfillset(&all);
+        sigprocmask(SIG_BLOCK, &all, &saved_);
+    }
+    ~AllSignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+    AllSignalsBlocked(const AllSignalsBlocked&) = delete;
+    AllSignalsBlocked& operator=(const AllSignalsBlocked&) = delete;
+
+private:
+    sigset_t saved_{};
+};
+
 void remove_temporary_now() noexcept {
     if (!g_have_temporary) return;
     ::unlink(g_temporary);
@@ -116,10 +133,7 @@ File File::create_temporary(const std::string& beside, std::string_view tag, std
     }
     add_signal_cleanup(remove_temporary_now);
     // A signal between creating the file and recording its name would leave the file behind.
-    sigset_t all;
-    sigset_t saved;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &saved);
+    const AllSignalsBlocked blocked;
     f.fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     error = f.fd_ < 0 ? errno : 0;
     if (f.fd_ >= 0) {
@@ -127,7 +141,6 @@ File File::create_temporary(const std::string& beside, std::string_view tag, std
         g_have_temporary = 1;
         temp_name = pattern;
     }
-    sigprocmask(SIG_SETMASK, &saved, nullptr);
     return f;
 }
 
@@ -149,14 +162,10 @@ File File::unnamed_temporary(std::string& dir, int& error) {
     }
     // File systems without O_TMPFILE: a named file, unlinked before any signal can come.
     std::string pattern = dir + "/.grafsuite.XXXXXX";
-    sigset_t all;
-    sigset_t saved;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &saved);
+    const AllSignalsBlocked blocked;
     f.fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     error = f.fd_ < 0 ? errno : 0;
     if (f.fd_ >= 0) ::unlink(pattern.c_str());
-    sigprocmask(SIG_SETMASK, &saved, nullptr);
     return f;
 }
 
