@@ -67,6 +67,14 @@ struct Case {
 
 const std::string kNoColumn4 = "Error: column 4 does not exist in the input file.";
 const std::string kNoColumn0 = "Error: column 0 does not exist in the input file.";
+// The one-row warning for a table whose only full row is "Probes 1 2 3 4".
+const std::string kOneRowOfFourColumns =
+    Lines({"Error: only one row of data was detected in the input data file.",
+           "That row has 4 columns.  Since Col2Curv keys on the maximum number",
+           "of columns found in any row, it is possible that one extraneous row is",
+           "causing trouble.  Inspect the data file for this kind of problem.", "",
+           "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
+           "The output file will be created, but is likely to be wrong."});
 
 const Case kCases[] = {
     {"all_columns_in_order", kTable, {}, "", Body({"3", "10"}, {1, 2, 3}), 0},
@@ -84,14 +92,9 @@ const Case kCases[] = {
     {"heading_row_with_most_numbers",
      "Probes 1 2 3 4\n0.5 7\n1.5 8\n",
      {},
-     Lines(
-         {"col2curv: 2 lines holding numbers, but fewer than the 4 of the fullest, were left out; the first is line 2.",
-          "Error: only one row of data was detected in the input data file.",
-          "That row has 4 columns.  Since Col2Curv keys on the maximum number",
-          "of columns found in any row, it is possible that one extraneous row is",
-          "causing trouble.  Inspect the data file for this kind of problem.", "",
-          "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
-          "The output file will be created, but is likely to be wrong."}),
+     Lines({
+         "col2curv: 2 lines holding numbers, but fewer than the 4 of the fullest, were left out; the first is line 2.",
+     }) + kOneRowOfFourColumns,
      CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}),
      0},
     // The mark is no part of the line that the warning shows.
@@ -99,13 +102,9 @@ const Case kCases[] = {
      "\xEF\xBB\xBF"
      "Probes 1 2 3 4\n0.5 7 x\n",
      {},
-     Lines({"col2curv: 1 line holding numbers, but fewer than the 4 of the fullest, was left out; the first is line 2.",
-            "Error: only one row of data was detected in the input data file.",
-            "That row has 4 columns.  Since Col2Curv keys on the maximum number",
-            "of columns found in any row, it is possible that one extraneous row is",
-            "causing trouble.  Inspect the data file for this kind of problem.", "",
-            "The maximum number of columns was found on the following line:", "Probes 1 2 3 4", "",
-            "The output file will be created, but is likely to be wrong."}),
+     Lines({
+         "col2curv: 1 line holding numbers, but fewer than the 4 of the fullest, was left out; the first is line 2.",
+     }) + kOneRowOfFourColumns,
      CrLf({"4", "1", Int23(1), Int23(2), Int23(3), Int23(4)}),
      0},
     {"malformed_tokens_drop_rows",
