@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -172,60 +173,160 @@ double NEXT_NUMBER(std::string& line, int& error_code) {
     return value;
 }
 
-int skip_number(std::string_view& line) { return scan(line, nullptr); }
-
 namespace {
 
-// The end of a token of the plain shape that starts at `p`: an optional sign, digits with an
-// optional point (at least one digit, at most 200 before and 200 after the point), an optional
-// exponent of one or two digits, and then no more token characters. Such a token converts
-// (step 6) as it stands: its magnitude lies between 10^-300 and 10^299, or it is zero. Null when
-// the token has another shape; the caller then takes skip_number's way.
-const char* plain_token_end(const char* p, const char* end) {
-    if (*p == '+' || *p == '-') ++p;
-    const char* const digits = p;
-    while (p < end && is_digit(*p)) ++p;
-    const auto integer = p - digits;
-    std::ptrdiff_t fraction = 0;
-    if (p < end && *p == '.') {
-        const char* const first = ++p;
-        while (p < end && is_digit(*p)) ++p;
-        fraction = p - first;
+// Runs of digits are short and of every length, so a loop over their characters guesses its end
+// wrongly once a run; eight characters at a time it mostly need not guess. On a
+// little-endian machine the first character of a word is its lowest byte, and the flags below
+// are exact up to the first flagged byte (carries and borrows only move to later bytes), which
+// is all that is used.
+constexpr bool kWords = std::endian::native == std::endian::little;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
+constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+
+std::uint64_t word_at(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The end of the run of digits at p.
+const char* digits_end(const char* p, const char* end) {
+    if constexpr (kWords) {
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t word = word_at(p);
+            // High bit set where the byte is above '9' (adding 0x46 reaches 0x80) or below '0'.
+            const std::uint64_t other = ((word + 0x46 * kEveryByte) | (word - '0' * kEveryByte)) & kHighBits;
+            if (other != 0) return p + std::countr_zero(other) / 8;
+        }
     }
-    if (integer + fraction == 0 || integer > 200 || fraction > 200) return nullptr;
+    while (p < end && is_digit(*p)) ++p;
+    return p;
+}
+
+// Where cut_raw's token begins: the next character that can start a number (a point only before
+// a digit), or `end`.
+const char* token_start(const char* p, const char* end) {
+    while (p < end && !(class_of(*p) & start) && !(*p == '.' && p + 1 < end && is_digit(p[1]))) ++p;
+    return p;
+}
+
+// A token of the plain shape, as it stands at a token start: an optional sign, digits with an
+// optional point (at least one digit, at most 200 before and 200 after the point), an optional
+// exponent of one or two digits, and then no more token characters. Such a token converts as it
+// stands, without repairs, and cannot fail: its magnitude lies between 10^-300 and 10^299, or it
+// is zero. Tokens of other shapes (`end` null) take the converting way.
+struct PlainToken {
+    const char* end = nullptr;
+    const char* int_begin = nullptr;
+    const char* int_end = nullptr;
+    const char* frac_begin = nullptr;
+    const char* frac_end = nullptr;
+    int exponent = 0;
+    bool negative = false;
+};
+
+PlainToken plain_token(const char* p, const char* end) {
+    PlainToken t;
+    t.negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    t.int_begin = p;
+    p = digits_end(p, end);
+    t.int_end = t.frac_begin = t.frac_end = p;
+    if (p < end && *p == '.') {
+        t.frac_begin = ++p;
+        p = t.frac_end = digits_end(p, end);
+    }
+    const auto integer = t.int_end - t.int_begin;
+    const auto fraction = t.frac_end - t.frac_begin;
+    if (integer + fraction == 0 || integer > 200 || fraction > 200) return t;
     if (p < end && (*p == 'E' || *p == 'e')) {
         ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        const char* const exponent = p;
-        while (p < end && is_digit(*p) && p - exponent < 3) ++p;
-        if (p == exponent || p - exponent > 2) return nullptr;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        if (p == end || !is_digit(*p)) return t;
+        t.exponent = *p++ - '0';
+        if (p < end && is_digit(*p)) t.exponent = t.exponent * 10 + (*p++ - '0');
+        if (negative) t.exponent = -t.exponent;
     }
-    if (p < end && (class_of(*p) & token)) return nullptr;
-    return p;
+    // A third exponent digit, a second point or sign, another E: not plain.
+    if (p < end && (class_of(*p) & token)) return t;
+    t.end = p;
+    return t;
+}
+
+// The 23-character form of a plain token straight from its digits, which is what FORMAT_REAL23
+// makes of its nearest double when it has at most 15 significant digits (see
+// format_real23_digits). False with more digits.
+bool plain_real23(const PlainToken& t, char* out) {
+    std::memcpy(out, " 0.00000000000000E+0000", kReal23Width);
+    const char* p = t.int_begin;
+    while (p < t.int_end && *p == '0') ++p;
+    int exp10 = 0;
+    if (p < t.int_end) {
+        exp10 = static_cast<int>(t.int_end - p) - 1;
+    } else {
+        p = t.frac_begin;
+        while (p < t.frac_end && *p == '0') ++p;
+        if (p == t.frac_end) return true;  // zero, whatever its sign: written without one
+        exp10 = -static_cast<int>(p - t.frac_begin) - 1;
+    }
+    exp10 += t.exponent;
+    // The significant digits go to out[1] and then after the point from out[3] on; any beyond
+    // the fifteenth must be zeros.
+    int k = 0;
+    const auto put = [&](const char* from, const char* to) {
+        for (; from < to; ++from, ++k) {
+            if (k < 15) {
+                out[k == 0 ? 1 : k + 2] = *from;
+            } else if (*from != '0') {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (p < t.int_end && !put(p, t.int_end)) return false;
+    if (!put(p < t.int_end ? t.frac_begin : p, t.frac_end)) return false;
+    out[0] = t.negative ? '-' : ' ';
+    if (exp10 < 0) {
+        out[18] = '-';
+        exp10 = -exp10;
+    }
+    out[20] = static_cast<char>('0' + exp10 / 100);
+    out[21] = static_cast<char>('0' + exp10 / 10 % 10);
+    out[22] = static_cast<char>('0' + exp10 % 10);
+    return true;
 }
 
 }  // namespace
 
-std::int64_t count_numbers_in(std::string_view line) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    std::int64_t count = 0;
-    for (;;) {
-        // The start of the next token, as cut_raw finds it.
-        while (p < end && !(class_of(*p) & start) && !(*p == '.' && p + 1 < end && is_digit(p[1]))) ++p;
-        if (p == end) return count;
-        if (const char* const plain = plain_token_end(p, end)) {
-            p = plain;
-        } else {
-            std::string_view rest(p, static_cast<std::size_t>(end - p));
-            if (skip_number(rest) != 0) return count;
-            p = rest.data();
+int skip_number(std::string_view& line) {
+    const char* const end = line.data() + line.size();
+    const char* const p = token_start(line.data(), end);
+    if (p < end) {
+        if (const PlainToken t = plain_token(p, end); t.end) {
+            line.remove_prefix(static_cast<std::size_t>(t.end - line.data()));
+            return 0;
         }
-        ++count;
     }
+    return scan(line, nullptr);
+}
+
+std::int64_t count_numbers_in(std::string_view line) {
+    std::int64_t count = 0;
+    while (!line.empty() && skip_number(line) == 0) ++count;
+    return count;
 }
 
 int next_number_real23(std::string_view& line, char* Out) {
+    const char* const end = line.data() + line.size();
+    const char* const p = token_start(line.data(), end);
+    if (p < end) {
+        if (const PlainToken t = plain_token(p, end); t.end && plain_real23(t, Out)) {
+            line.remove_prefix(static_cast<std::size_t>(t.end - line.data()));
+            return 0;
+        }
+    }
     std::string_view probe = line;
     const std::string_view raw = cut_raw(probe);
     // What format_real23_digits takes (a plain decimal, its exponent within 4998, its magnitude

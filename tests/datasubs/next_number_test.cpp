@@ -95,6 +95,30 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst) {
     for (const char* exponent : {"E4998", "E4999", "E-4998", "E-4999", "E+04998"})
         for (const char* mantissa : {"0.", "-0.", "1"})
             lines.push_back(mantissa + std::string(4990, '0') + "1" + exponent + " 2");
+    // Around the 15 significant digits that are written from the text alone: leading and
+    // trailing zeros on both sides of the point, a sixteenth digit, carries that are not made.
+    for (const char* token : {"123456789012345",
+                              "1234567890123456",
+                              "123456789012345000000",
+                              "1234567890123450001",
+                              "0.000123456789012345",
+                              "0.0001234567890123456",
+                              "-000.99999999999999949",
+                              "99999999999999.95",
+                              "9999999999999999",
+                              "-0.000000",
+                              "+000",
+                              "00012.5e-07",
+                              "1.00000000000000000000000001",
+                              "7e99",
+                              "7e-99",
+                              "7e100",
+                              "7E+5.",
+                              "7e5e",
+                              "5E-",
+                              "1+2"})
+        lines.push_back(std::string("x ") + token + " 3 " + token + "\t.5 -.5e1,");
+    lines.push_back(std::string(200, '9') + " " + std::string(201, '9') + " 1." + std::string(200, '7') + "E-99 1");
     std::mt19937 random(3);
     const std::string alphabet = "0123456789012345678901234567890123456789+-..eE  ,x";
     for (int i = 0; i < 20000; ++i) {
@@ -120,9 +144,10 @@ TEST(NextNumberReal23, SameWalkAndSameFormAsConvertingFirst) {
     }
 }
 
-// The counting walk tells plain tokens from their text; it must count what skip_number calls
-// count, on the scanner's edge cases and on tokens near the bounds of that shortcut: 200 digits
-// on either side of the point, two exponent digits, magnitudes near the ends of a double.
+// The counting walk and skip_number tell plain tokens from their text; they must take the tokens
+// NEXT_NUMBER takes and count the numbers it converts, on the scanner's edge cases and on tokens
+// near the bounds of that shortcut: 200 digits on either side of the point, two exponent digits,
+// magnitudes near the ends of a double.
 TEST(CountNumbers, AgreesWithTheConvertingWalk) {
     std::vector<std::string> lines;
     for (const LineCase& c : kLines) lines.push_back(c.line);
@@ -146,7 +171,14 @@ TEST(CountNumbers, AgreesWithTheConvertingWalk) {
     }
     for (const std::string& line : lines) {
         std::int64_t want = 0;
-        for (std::string_view rest = line; !rest.empty() && skip_number(rest) == 0;) ++want;
+        std::string_view converted = line;
+        std::string_view skipped = line;
+        for (int error = 0; !converted.empty(); ++want) {
+            NEXT_NUMBER(converted, error);
+            ASSERT_EQ(skip_number(skipped), error) << '"' << line << '"';
+            ASSERT_EQ(skipped, converted) << '"' << line << '"';
+            if (error != 0) break;
+        }
         ASSERT_EQ(count_numbers_in(line), want) << '"' << line << '"';
     }
 }
