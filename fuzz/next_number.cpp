@@ -17,7 +17,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::int64_t counted = 0;
-    for (std::string_view rest = text; !rest.empty() && skip_number(rest) == 0;) ++counted;
+    int error = 0;
+    for (std::string_view rest = text; !rest.empty() && (NEXT_NUMBER(rest, error), error == 0);) ++counted;
     fuzz::check(count_numbers_in(text) == counted, "the counting walk counts otherwise", text);
     std::string as_string = text;
     std::string_view as_view = text;
