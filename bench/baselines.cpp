@@ -40,7 +40,7 @@ public:
         buffer_.clear();
     }
     // d.dddE+xx from to_chars, the exponent widened to `exp_width` digits, then CR LF.
-    void kValue(double v, int precision, int exp_width) {
+    void value(double v, int precision, int exp_width) {
         char text[64];
         char* p = text;
         if (v == 0.0) v = 0.0;  // no negative zero
@@ -68,7 +68,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool Parse(std::string_view s, double& v) {
+bool parse(std::string_view s, double& v) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
@@ -97,18 +97,18 @@ void fields(std::string_view line, Use&& use) {
     }
 }
 
-int Linear(int argc, char** argv) {
+int linear(int argc, char** argv) {
     Out out;
     for (int i = 2; i < argc; ++i) {
         lines(read_all(argv[i]), [&](std::string_view line) {
             double v = 0.0;
-            if (Parse(trim(line), v)) out.kValue(v, 10, 2);
+            if (parse(trim(line), v)) out.value(v, 10, 2);
         });
     }
     return 0;
 }
 
-int kTable(const char* name) {
+int table(const char* name) {
     const std::string text = read_all(name);
     std::size_t max_cols = 0;
     lines(text, [&](std::string_view line) {
@@ -122,7 +122,7 @@ int kTable(const char* name) {
         row.clear();
         fields(line, [&](std::string_view field) {
             double v = 0.0;
-            if (Parse(field, v)) row.push_back(v);
+            if (parse(field, v)) row.push_back(v);
         });
         if (row.size() == max_cols)
             for (std::size_t c = 0; c < max_cols; ++c) columns[c].push_back(row[c]);
@@ -130,15 +130,15 @@ int kTable(const char* name) {
     Out out;
     std::printf("%zu\r\n%zu\r\n", max_cols, max_cols ? columns[0].size() : 0);
     for (const auto& column : columns)
-        for (const double v : column) out.kValue(v, 14, 4);
+        for (const double v : column) out.value(v, 14, 4);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "linear") == 0) return Linear(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kTable(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "linear") == 0) return linear(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "table") == 0) return table(argv[2]);
     std::fprintf(stderr, "usage: baselines linear FILE... | baselines table FILE\n");
     return 1;
 }

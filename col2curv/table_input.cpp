@@ -1,6 +1,7 @@
 #include "col2curv/table_input.h"
 
 #include "datasubs/datasubs.h"
+#include "datasubs/low_bytes.h"
 
 #include <string_view>
 
@@ -125,15 +126,10 @@ std::string_view TableInput::read_line() {
     bool spans_blocks = false;
     for (;;) {
         const char* const data = block_.data();
-        std::size_t i = pos_;
         // Most bytes of a table are above Ctrl-Z; only those at or below need a closer look.
-        while (i < end_) {
-            const char c = data[i];
-            if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
-                (c == '\r' || c == '\n' || c == kCtrlZ))
-                break;
-            ++i;
-        }
+        std::size_t i = datasubs::next_low_byte(data, pos_, end_);
+        while (i < end_ && data[i] != '\r' && data[i] != '\n' && data[i] != kCtrlZ)
+            i = datasubs::next_low_byte(data, i + 1, end_);
         if (i < end_) {
             const char c = data[i];
             std::string_view line(data + pos_, i - pos_);

@@ -191,7 +191,7 @@ std::uint64_t word_at(const char* p) {
 }
 
 // The end of the run of digits at p.
-const char* digits_end(const char* p, const char* end) {
+[[gnu::always_inline]] inline const char* digits_end(const char* p, const char* end) {
     if constexpr (kWords) {
         for (; end - p >= 8; p += 8) {
             const std::uint64_t word = word_at(p);
@@ -226,7 +226,9 @@ struct PlainToken {
     bool negative = false;
 };
 
-PlainToken plain_token(const char* p, const char* end) {
+// Inlined: a token is a few characters, and a call that returns the record through memory costs
+// as much as reading them.
+[[gnu::always_inline]] inline PlainToken plain_token(const char* p, const char* end) {
     PlainToken t;
     t.negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;

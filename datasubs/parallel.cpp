@@ -1,13 +1,12 @@
 #include "datasubs/parallel.h"
 
+#include "datasubs/low_bytes.h"
 #include "platform/cpus.h"
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -33,23 +32,6 @@ bool is_line_end(char c) {
 }
 
 bool is_lead_blank(char c) { return static_cast<unsigned char>(c) <= ' ' && !is_line_end(c); }
-
-// The first byte at or below Ctrl-Z from `i` on (the only bytes that may end a line), or `n`.
-// Lines are long and such bytes rare, so eight bytes are looked at in one step: a word holds a
-// byte below 0x1B exactly when (word - 0x1B in every byte) & ~word has a high bit set.
-std::size_t next_low_byte(const char* data, std::size_t i, std::size_t n) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101U;
-    constexpr std::uint64_t kHighs = 0x8080808080808080U;
-    constexpr auto kBelow = static_cast<std::uint64_t>(kCtrlZ) + 1;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data + i, 8);
-        if (((word - kOnes * kBelow) & ~word & kHighs) != 0) break;
-    }
-    const auto above_ctrl_z = [](char c) { return static_cast<unsigned char>(c) > static_cast<unsigned char>(kCtrlZ); };
-    while (i < n && above_ctrl_z(data[i])) ++i;
-    return i;
-}
 
 unsigned forced_threads() {
     const char* text = std::getenv(kThreadsVariable);
@@ -170,7 +152,8 @@ bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop) 
         }
         const std::size_t from = i;
         // Most bytes of a text are above Ctrl-Z; only those at or below need a closer look.
-        for (i = next_low_byte(data, i, n); i < n && !is_line_end(data[i]); i = next_low_byte(data, i + 1, n)) {}
+        for (i = datasubs::next_low_byte(data, i, n); i < n && !is_line_end(data[i]);
+             i = datasubs::next_low_byte(data, i + 1, n)) {}
         const std::size_t piece = i - from;
         content += piece;
         if (i < n) {

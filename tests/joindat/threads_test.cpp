@@ -62,14 +62,14 @@ public:
 
     // A linear file promising lines x points values; its body holds about that many, some of
     // them of the kinds that stop a copy.
-    std::string FILE(int lines, int points, bool troubled) {
+    std::string linear_file(int lines, int points, bool troubled) {
         std::string text = std::to_string(lines) + "\r\n" + std::to_string(points) + "\r\n";
         int values = lines * points;
         if (troubled && pick(4) == 0) values += pick(5) - 3;  // a few short, or some to spare
         for (int v = 0; v < values; ++v) {
             if (pick(12) == 0) text += (pick(2) ? "" : " \t ") + end();  // a blank line
             text += pick(5) == 0 ? "  " : "";
-            text += troubled && pick(60) == 0 ? bad_value() : kValue();
+            text += troubled && pick(60) == 0 ? bad_value() : value();
             if (pick(8) == 0) text += "  trailing words";
             text += end();
         }
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    std::string kValue() {
+    std::string value() {
         static const char* const kValues[] = {"0",  "-0",   "7",   "+7",     "-12345",           "0.5",
                                               ".5", "-.25", "1e5", "1.5E-7", "3.14159265358979", "123456789012345678"};
         if (pick(3) == 0) return kValues[pick(static_cast<int>(std::size(kValues)))];
@@ -116,8 +116,8 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
         const int points1 = 1 + maker.pick(30);
         // Mostly equal point counts: the padded file is copied on one thread.
         const int points2 = maker.pick(4) == 0 ? 1 + maker.pick(30) : points1;
-        const std::string a = maker.FILE(lines1, points1, maker.pick(4) == 0);
-        const std::string b = maker.FILE(lines2, points2, maker.pick(4) == 0);
+        const std::string a = maker.linear_file(lines1, points1, maker.pick(4) == 0);
+        const std::string b = maker.linear_file(lines2, points2, maker.pick(4) == 0);
         dir.write("a.dat", a);
         dir.write("b.dat", b);
         const Outcome one = run_with_threads(dir, "1");
