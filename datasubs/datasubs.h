@@ -222,6 +222,12 @@ bool FORMAT_REAL23(double value, char* out);
 // the double range, an exponent above 4998 in size) or the token is not of
 // that shape; the caller then converts the token.
 bool format_real23_digits(std::string_view token, char* out);
+// The same for the 17-character form: the characters FORMAT_REAL17 writes for the value that
+// parse_real gives the token. False, writing nothing, when the digits alone cannot tell (more
+// than 15 significant digits, digits that end exactly halfway between two 11-digit values, an
+// exponent that is not of two digits after rounding) or the token is not of that shape; the
+// caller then converts the token, and its refusals stay those of the conversion.
+bool format_real17_digits(std::string_view token, char* out);
 
 // The same as strings; throw std::invalid_argument where the above return false.
 std::string real17_str(double value);

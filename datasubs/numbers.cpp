@@ -579,6 +579,100 @@ bool format_real23_digits(std::string_view token, char* out) {
     return true;
 }
 
+// The 17-character form needs no double either, for the shapes data files hold. The token's
+// value x, of at most 15 significant digits, is a whole number of units of its 15th digit, and
+// so is every point halfway between two neighbouring 11-digit values near it (those of the
+// decades below and above included). Unless x is one of those points it lies at least one such
+// unit from each, which is more than the 2^-53 |x| between x and its nearest double: the double
+// rounds to 11 digits as x does. On a tie the side of it the double falls decides, which the
+// digits cannot tell. Exponents of two digits are far from the ends of the double range, where
+// subnormals would hold fewer bits.
+bool format_real17_digits(std::string_view token, char* out) {
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t digits = 0;  // the significant digits up to the last one that is not zero
+    std::size_t count = 0;     // how many digits `digits` holds
+    std::size_t zeros = 0;     // zeros after those, taken only if a digit that is not zero follows
+    // Both decide the power of ten of the first significant digit.
+    std::size_t whole_digits = 0;  // integer digits from the first significant one on
+    std::size_t lead_zeros = 0;    // fraction zeros before the first significant digit
+    bool any_digit = false;
+    const auto take = [&](char c) {
+        if (c == '0') {
+            if (count != 0) ++zeros;
+            return true;
+        }
+        if (count + zeros >= 15) return false;  // a 16th significant digit: the double decides
+        digits = digits * kPow10[zeros + 1] + static_cast<std::uint64_t>(c - '0');
+        count += zeros + 1;
+        zeros = 0;
+        return true;
+    };
+    for (; p != end && is_digit(*p); ++p) {
+        any_digit = true;
+        if (count != 0 || *p != '0') ++whole_digits;
+        if (!take(*p)) return false;
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && is_digit(*p); ++p) {
+            any_digit = true;
+            if (count == 0 && *p == '0') ++lead_zeros;
+            if (!take(*p)) return false;
+        }
+    }
+    if (!any_digit) return false;
+    long long exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool exp_negative = false;
+        if (p != end && (*p == '+' || *p == '-')) exp_negative = *p++ == '-';
+        if (p == end || !is_digit(*p)) return false;
+        for (; p != end && is_digit(*p); ++p) {
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > 9999) return false;
+        }
+        if (exp_negative) exponent = -exponent;
+    }
+    if (p != end) return false;
+
+    if (count == 0) {  // zero, whatever its sign: FORMAT_REAL17 writes -0 without one too
+        std::memcpy(out, " 0.0000000000E+00", kReal17Width);
+        return true;
+    }
+    // Far beyond two exponent digits already: no need to count on.
+    if (whole_digits > 9999 || lead_zeros > 9999) return false;
+    long long exp10 = exponent + (whole_digits != 0 ? static_cast<long long>(whole_digits) - 1
+                                                    : -static_cast<long long>(lead_zeros) - 1);
+    const std::uint64_t all = digits * kPow10[15 - count];
+    std::uint64_t kept = all / 10000;
+    const std::uint64_t dropped = all % 10000;
+    if (dropped == 5000) return false;
+    if (dropped > 5000 && ++kept == kPow10[11]) {
+        kept = kPow10[10];
+        ++exp10;
+    }
+    if (exp10 < -99 || exp10 > 99) return false;  // FORMAT_REAL17 refuses (or rounds a subnormal)
+
+    // Digit j (from 0) goes to out[1] for j = 0 and to out[j + 2] after the point.
+    out[0] = negative ? '-' : ' ';
+    out[2] = '.';
+    auto low = static_cast<std::uint32_t>(kept % 100000000);
+    const auto high = static_cast<std::uint32_t>(kept / 100000000);
+    for (int j = 9; j >= 3; j -= 2) {
+        std::memcpy(out + j + 2, kDigitPairs + 2 * (low % 100), 2);
+        low /= 100;
+    }
+    std::memcpy(out + 3, kDigitPairs + 2 * (high % 100), 2);
+    out[1] = static_cast<char>('0' + high / 100);
+    out[13] = 'E';
+    out[14] = exp10 < 0 ? '-' : '+';
+    const auto magnitude = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
+    std::memcpy(out + 15, kDigitPairs + 2 * magnitude, 2);
+    return true;
+}
+
 std::string real17_str(double value) {
     std::string s(kReal17Width, ' ');
     if (!FORMAT_REAL17(value, s.data())) throw std::invalid_argument("value does not fit the 17-character form");

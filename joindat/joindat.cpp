@@ -63,8 +63,20 @@ double read_value(TextInput& in) {
     ends_early(in);
 }
 
+// Most values need no conversion: their digits give the written form (format_real17_digits);
+// the rest, refusals included, go the way of read_value.
 void copy_value(TextInput& in, TextOutput& out) {
-    if (!out.write_real17_line(read_value(in))) needs_wide_exponent(in.where());
+    std::string_view token;
+    if (!in.read_token(token)) ends_early(in);
+    char form[kReal17Width];
+    // A token cut by an overlong line may have lost digits: malformed, as read_real_field has it.
+    if (!in.token_cut() && format_real17_digits(token, form)) {
+        out.write_line(std::string_view(form, kReal17Width));
+        return;
+    }
+    double value = 0.0;
+    if (in.token_cut() || !parse_real(token, value)) run_error(kErrMalformedNumber, in.where());
+    if (!out.write_real17_line(value)) needs_wide_exponent(in.where());
 }
 
 constexpr std::size_t kValueBytes = kReal17Width + 2;
@@ -124,20 +136,24 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
                 const auto room = static_cast<std::size_t>(piece - lead % piece);
                 std::size_t j = 0;
                 while (j < line.size() && j<room&& static_cast<unsigned char>(line[j])> ' ') ++j;
-                double value = 0.0;
-                if (j == room || !parse_real(line.substr(0, j), value)) {
-                    mine.stop = Stop::Malformed;
-                } else {
-                    if (mine.values.size() - mine.used < kValueBytes)
-                        mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
-                    char* const at = mine.values.data() + mine.used;
-                    if (FORMAT_REAL17(value, at)) {
-                        at[kReal17Width] = '\r';
-                        at[kReal17Width + 1] = '\n';
-                        mine.used += kValueBytes;
-                    } else {
+                const std::string_view token = line.substr(0, j);
+                if (mine.values.size() - mine.used < kValueBytes)
+                    mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
+                char* const at = mine.values.data() + mine.used;
+                bool formed = j != room && format_real17_digits(token, at);
+                if (!formed) {
+                    double value = 0.0;
+                    if (j == room || !parse_real(token, value))
+                        mine.stop = Stop::Malformed;
+                    else if (FORMAT_REAL17(value, at))
+                        formed = true;
+                    else
                         mine.stop = Stop::WideExponent;
-                    }
+                }
+                if (formed) {
+                    at[kReal17Width] = '\r';
+                    at[kReal17Width + 1] = '\n';
+                    mine.used += kValueBytes;
                 }
                 if (mine.stop != Stop::None) {
                     mine.stop_line = lines.lines();

@@ -479,3 +479,248 @@ TEST(RealForms, DigitsOfATokenMatchItsConvertedValue) {
     for (const char* refused : {"1234567890123456", "1E301", "1E-301", "1E", "E5", "1.2.3", "1e5x", ""})
         EXPECT_FALSE(format_real23_digits(refused, out)) << refused;
 }
+
+namespace {
+
+// What the value copy writes without the digits path: the 17 characters, or "" where the
+// token is refused (malformed) or its value needs a wider exponent.
+std::string converted_real17(std::string_view token) {
+    double value = 0.0;
+    char out[kReal17Width];
+    if (!parse_real(token, value) || !FORMAT_REAL17(value, out)) return "";
+    return {out, kReal17Width};
+}
+
+// The digits path against the conversion: "" when it left the token to the conversion (and
+// then wrote nothing), else a description of the mismatch, or "ok".
+std::string real17_digits_against_conversion(std::string_view token, bool& taken) {
+    char out[kReal17Width + 1];
+    std::memset(out, '#', sizeof out);
+    taken = format_real17_digits(token, out);
+    if (!taken) {
+        if (std::string_view(out, sizeof out) != std::string(sizeof out, '#')) return "refused but wrote";
+        return "ok";
+    }
+    const std::string want = converted_real17(token);
+    const std::string got(out, kReal17Width);
+    if (out[kReal17Width] != '#') return "wrote beyond the form";
+    if (got != want) return "gives \"" + got + "\", the conversion \"" + want + '"';
+    return "ok";
+}
+
+struct Real17DigitsCase {
+    const char* token;
+    bool taken;  // whether the digits decide, not the conversion
+};
+
+// Each shape the digits path must get right or leave alone. The rows whose tokens the
+// conversion rounds otherwise than their digits would (ties whose double lies below them,
+// 16 digits whose double lies across an 11-digit midpoint) fail under a tie rounded from the
+// digits or a 16th digit taken.
+constexpr Real17DigitsCase kReal17DigitsCases[] = {
+    // The shapes a data file holds.
+    {"1.23456789012345E+00", true},
+    {"-4.56700000000000E-03", true},
+    {"9.87654321098765e12", true},
+    {"158", true},
+    {"-0.25", true},
+    {"5.32", true},
+    {"7.", true},
+    {".5", true},
+    {"-.5", true},
+    {"+7", true},
+    {"+.5", true},
+    {"+1.5E+02", true},
+    {"1E5", true},
+    {"1e0000000005", true},
+    // Leading zeros, and zeros before the first significant digit.
+    {"000123.4500", true},
+    {"0.000000012345", true},
+    {"-00.00001e+5", true},
+    {"0.000000000000000000001234567890123450000", true},
+    {"123456789012345000000000000000", true},
+    {"1000000000000000000000000000000000000000000000000000000000000000000000e-60", true},
+    // Zero in every dress, the negative ones included: the conversion writes no sign.
+    {"0", true},
+    {"-0", true},
+    {"+0", true},
+    {"0.", true},
+    {".0", true},
+    {"-0.0E+00", true},
+    {"0.00000000000000000000000000", true},
+    {"-0e99", true},
+    {"0e9999", true},
+    {"0e99999", false},
+    // Rounding at the 12th digit, and carries into the next power of ten.
+    {"1.00000000004999", true},
+    {"1.00000000005001", true},
+    {"-1.23456789014999E+07", true},
+    {"9.99999999995001", true},
+    {"9.999999999949", true},
+    {"-99999999999.6", true},
+    {"0.999999999995001", true},
+    {"9.99999999999999E+98", true},
+    {"9.99999999999999E-100", true},
+    {"-9.99999999999999E-101", false},
+    {"9.99999999995001E+99", false},
+    // Exact ties: the double's side of them decides.
+    {"1.00000000005", false},
+    {"9.99999999995", false},
+    {"9.30381833085E+00", false},  // its double lies below: rounds down
+    {"7.74010722725E+17", false},  // as well
+    {"3638.29959355", false},      // as well
+    {"-1.234567890150E-3", false},
+    {"1.23456789015000000000000", false},
+    // Fifteen significant digits and more.
+    {"123456789012345", true},
+    {"1.23456789012345000", true},
+    {"1234567890123456", false},
+    {"9.830380653349999E+15", false},  // the conversion rounds up
+    {"9.708442890450001E+24", false},  // the conversion rounds down
+    {"1.32949169535000001E-02", false},
+    {"7.82147278764999999E-05", false},
+    {"9.9999999999999999", false},
+    {"0.00000000000000000000000000000000000000000000000000000001234567890123456", false},
+    // Exponents at the edge of two digits.
+    {"1E99", true},
+    {"1E-99", true},
+    {"-9.9999999999E+99", true},
+    {"1E100", false},
+    {"1E-100", false},
+    {"10E98", true},
+    {"10E99", false},
+    {"0.1E-98", true},
+    {"0.1E-99", false},
+    {"1E400", false},
+    {"1E-400", false},
+    {"1e99999999999999999999", false},
+    {"1e-99999999999999999999", false},
+    // Not numbers of the data files.
+    {"", false},
+    {"+", false},
+    {"-", false},
+    {".", false},
+    {"+.", false},
+    {"-.", false},
+    {"1e", false},
+    {"1e+", false},
+    {"1E-", false},
+    {"E5", false},
+    {".e5", false},
+    {"inf", false},
+    {"-infinity", false},
+    {"nan", false},
+    {"0x1A", false},
+    {"0x1p3", false},
+    {"1,5", false},
+    {"1.5.2", false},
+    {"1-2", false},
+    {"+-1", false},
+    {"-+1", false},
+    {"--1", false},
+    {"1e+-5", false},
+    {"1e5.0", false},
+    {"1.5D+02", false},
+    {" 1", false},
+    {"1 ", false},
+};
+
+}  // namespace
+
+TEST(Real17Digits, EdgeTokensMatchTheConversion) {
+    for (const auto& c : kReal17DigitsCases) {
+        bool taken = false;
+        EXPECT_EQ(real17_digits_against_conversion(c.token, taken), "ok") << '"' << c.token << '"';
+        EXPECT_EQ(taken, c.taken) << '"' << c.token << '"';
+    }
+    // Numbers far longer than any count: nothing overflows.
+    for (const std::string& token :
+         {std::string(100000, '9'), "0." + std::string(100000, '0') + "1", "1" + std::string(100000, '0') + "e-99990",
+          "0." + std::string(100000, '0') + "1e100000", std::string(30000, '0') + ".25"}) {
+        bool taken = false;
+        EXPECT_EQ(real17_digits_against_conversion(token, taken), "ok") << token.size();
+    }
+}
+
+// Random tokens in the shapes the value copy meets: those of the 23-character form and of
+// printf's "% .14E" (15 digits), fixed-point numbers, short ones, and digits steered towards
+// ties and runs of nines. Every shape within reach must be taken: a path that gave up on them
+// would keep the output right and lose its point.
+TEST(Real17Digits, RandomTokensMatchTheConversion) {
+    std::mt19937_64 random(17);
+    const auto digits = [&](std::size_t count) {
+        std::string s;
+        for (std::size_t i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    const auto sign = [&] { return std::string(random() % 2 ? "-" : (random() % 8 ? "" : "+")); };
+    const auto exponent = [&](int width, int range) {
+        const int e = static_cast<int>(random() % static_cast<unsigned>(2 * range + 1)) - range;
+        std::string text = std::to_string(std::abs(e));
+        if (text.size() < static_cast<std::size_t>(width)) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+        return std::string(random() % 4 ? "E" : "e") + (e < 0 ? "-" : "+") + text;
+    };
+    // Fifteen significant digits, the last four of which end the 11-digit rounding.
+    const auto fifteen = [&] {
+        std::string d = std::to_string(1 + random() % 9) + digits(14);
+        switch (random() % 8) {
+            case 0: d.replace(11, 4, "5000"); break;  // a tie
+            case 1: d.replace(11, 4, random() % 2 ? "4999" : "5001"); break;
+            case 2: d.replace(0, 11, std::string(11, '9')); break;  // a carry, when rounded up
+            default: break;
+        }
+        return d;
+    };
+
+    std::vector<std::string> mismatches;
+    std::size_t in_reach = 0;
+    std::size_t taken_in_reach = 0;
+    std::size_t taken_at_all = 0;
+    const auto check = [&](const std::string& token, bool within_reach) {
+        bool taken = false;
+        const std::string result = real17_digits_against_conversion(token, taken);
+        if (result != "ok" && mismatches.size() < 20) mismatches.push_back('"' + token + "\" " + result);
+        taken_at_all += taken ? 1 : 0;
+        if (within_reach) {
+            ++in_reach;
+            taken_in_reach += taken ? 1 : 0;
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        // "d.ddddddddddddddE+xx": taken unless a tie, or beyond two exponent digits.
+        const std::string d = fifteen();
+        const std::string e = exponent(2 + static_cast<int>(random() % 3 == 0), 110);
+        const std::string token = sign() + d[0] + '.' + d.substr(1) + e;
+        const int power = std::stoi(e.substr(1));
+        check(token, d.substr(11) != "5000" && power > -99 && power < 99);
+    }
+    for (int i = 0; i < 100000; ++i) {
+        // Fixed point, up to 15 significant digits once leading zeros are passed.
+        const std::size_t whole = random() % 9;
+        const std::size_t zeros = whole == 0 ? random() % 6 : 0;
+        const std::size_t fraction = zeros + random() % (16 - whole);
+        std::string token = sign() + std::string(random() % 5 == 0 ? 1 : 0, '0') + digits(whole);
+        if (fraction > 0 || whole == 0) token += '.' + std::string(zeros, '0') + digits(fraction - std::min(fraction, zeros));
+        if (whole == 0 && fraction == 0) token += '0';
+        check(token, false);
+    }
+    for (int i = 0; i < 100000; ++i) {
+        // Short values, and values of 16 and 17 digits, which the digits path leaves alone.
+        const std::size_t length = 1 + random() % 17;
+        std::string d = digits(length);
+        if (length >= 16 && random() % 2) d.replace(11, 4, random() % 2 ? "4999" : "5000");
+        std::string token = sign() + d.substr(0, 1 + random() % length);
+        const std::size_t point = token.size();
+        token += '.' + d.substr(point - (token[0] == '-' || token[0] == '+' ? 1 : 0));
+        if (random() % 2) token += exponent(1, 40);
+        check(token, false);
+    }
+    EXPECT_TRUE(mismatches.empty()) << [&] {
+        std::string all;
+        for (const std::string& m : mismatches) all += m + '\n';
+        return all;
+    }();
+    EXPECT_EQ(taken_in_reach, in_reach);
+    // The fixed and short shapes, whose digits mostly fit, are taken as well.
+    EXPECT_GT(taken_at_all, in_reach + 100000);
+}
