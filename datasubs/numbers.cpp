@@ -71,6 +71,9 @@ constexpr std::uint64_t kPow10[] = {
     100000000000000ULL,
     1000000000000000ULL,
     10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
 };
 
 constexpr std::uint64_t pow5(int n) {
@@ -579,6 +582,31 @@ bool format_real23_digits(std::string_view token, char* out) {
     return true;
 }
 
+namespace {
+
+// Eight digits at once, for the long fractions of written forms: whether the eight bytes at p
+// are all digits, and their value. The bytes are taken as one little-endian word; on other
+// machines the digits go one at a time.
+bool eight_digits(const char* p) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    // A byte below '0' borrows into its top bit, one above '9' carries into it.
+    return (((word + 0x4646464646464646ULL) | (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL) == 0;
+}
+
+std::uint64_t value_of_eight_digits(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    word -= 0x3030303030303030ULL;
+    word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+    const std::uint64_t pairs_1_3 = (word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32));
+    const std::uint64_t pairs_2_4 = ((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32));
+    return (pairs_1_3 + pairs_2_4) >> 32;
+}
+
+}  // namespace
+
 // The 17-character form needs no double either, for the shapes data files hold. The token's
 // value x, of at most 15 significant digits, is a whole number of units of its 15th digit, and
 // so is every point halfway between two neighbouring 11-digit values near it (those of the
@@ -588,84 +616,111 @@ bool format_real23_digits(std::string_view token, char* out) {
 // digits cannot tell. Exponents of two digits are far from the ends of the double range, where
 // subnormals would hold fewer bits.
 bool format_real17_digits(std::string_view token, char* out) {
+    if (token.empty()) return false;
     const char* p = token.data();
     const char* const end = p + token.size();
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t digits = 0;  // the significant digits up to the last one that is not zero
-    std::size_t count = 0;     // how many digits `digits` holds
-    std::size_t zeros = 0;     // zeros after those, taken only if a digit that is not zero follows
-    // Both decide the power of ten of the first significant digit.
-    std::size_t whole_digits = 0;  // integer digits from the first significant one on
-    std::size_t lead_zeros = 0;    // fraction zeros before the first significant digit
+    // Signs are as likely as not in a body: no branches on them.
+    const bool negative = *p == '-';
+    p += (*p == '-' || *p == '+') ? 1 : 0;
+    // All the digits as one integer, point left out; leading zeros add nothing to it. Past 18
+    // significant digits only zeros may follow (the value then has more than 15 anyway):
+    // those of the integer part scale it, those of the fraction change nothing.
+    constexpr std::uint64_t kFull = 1000000000000000000ULL;
+    std::uint64_t digits = 0;
+    std::size_t scale = 0;     // integer zeros beyond the 18 digits
+    std::size_t fraction = 0;  // fraction digits taken into `digits`
     bool any_digit = false;
-    const auto take = [&](char c) {
-        if (c == '0') {
-            if (count != 0) ++zeros;
-            return true;
-        }
-        if (count + zeros >= 15) return false;  // a 16th significant digit: the double decides
-        digits = digits * kPow10[zeros + 1] + static_cast<std::uint64_t>(c - '0');
-        count += zeros + 1;
-        zeros = 0;
-        return true;
-    };
-    for (; p != end && is_digit(*p); ++p) {
+    for (; p != end; ++p) {
+        const auto d = static_cast<unsigned>(*p - '0');
+        if (d > 9) break;
         any_digit = true;
-        if (count != 0 || *p != '0') ++whole_digits;
-        if (!take(*p)) return false;
+        if (digits < kFull) {
+            digits = digits * 10 + d;
+        } else if (d == 0) {
+            ++scale;
+        } else {
+            return false;
+        }
     }
     if (p != end && *p == '.') {
-        for (++p; p != end && is_digit(*p); ++p) {
+        ++p;
+        for (; end - p >= 8 && digits < kPow10[10] && eight_digits(p); p += 8) {
+            digits = digits * kPow10[8] + value_of_eight_digits(p);
+            fraction += 8;
             any_digit = true;
-            if (count == 0 && *p == '0') ++lead_zeros;
-            if (!take(*p)) return false;
+        }
+        for (; p != end; ++p) {
+            const auto d = static_cast<unsigned>(*p - '0');
+            if (d > 9) break;
+            any_digit = true;
+            if (digits < kFull) {
+                digits = digits * 10 + d;
+                ++fraction;
+            } else if (d != 0) {
+                return false;
+            }
         }
     }
     if (!any_digit) return false;
     long long exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool exp_negative = false;
-        if (p != end && (*p == '+' || *p == '-')) exp_negative = *p++ == '-';
-        if (p == end || !is_digit(*p)) return false;
-        for (; p != end && is_digit(*p); ++p) {
-            exponent = exponent * 10 + (*p - '0');
+        if (++p == end) return false;
+        const bool exp_negative = *p == '-';
+        p += (*p == '-' || *p == '+') ? 1 : 0;
+        const char* const first = p;
+        for (; p != end; ++p) {
+            const auto d = static_cast<unsigned>(*p - '0');
+            if (d > 9) break;
+            exponent = exponent * 10 + d;
             if (exponent > 9999) return false;
         }
-        if (exp_negative) exponent = -exponent;
+        if (p == first) return false;
+        exponent = exp_negative ? -exponent : exponent;
     }
     if (p != end) return false;
 
-    if (count == 0) {  // zero, whatever its sign: FORMAT_REAL17 writes -0 without one too
+    if (digits == 0) {  // zero, whatever its sign: FORMAT_REAL17 writes -0 without one too
         std::memcpy(out, " 0.0000000000E+00", kReal17Width);
         return true;
     }
     // Far beyond two exponent digits already: no need to count on.
-    if (whole_digits > 9999 || lead_zeros > 9999) return false;
-    long long exp10 = exponent + (whole_digits != 0 ? static_cast<long long>(whole_digits) - 1
-                                                    : -static_cast<long long>(lead_zeros) - 1);
-    const std::uint64_t all = digits * kPow10[15 - count];
-    std::uint64_t kept = all / 10000;
-    const std::uint64_t dropped = all % 10000;
+    if (scale > 9999 || fraction > 9999) return false;
+    // The count of digits of `digits`: 1233 / 4096 is a little above log10(2).
+    const int bits = std::bit_width(digits);
+    int count = (bits * 1233) >> 12;
+    if (digits >= kPow10[count]) ++count;
+    if (count > 15) {  // trailing zeros are no significant digits
+        const std::uint64_t unit = kPow10[count - 15];
+        if (digits % unit != 0) return false;  // a 16th significant digit: the double decides
+        digits /= unit;
+    } else {
+        digits *= kPow10[15 - count];
+    }
+    long long exp10 = exponent + static_cast<long long>(scale) - static_cast<long long>(fraction) + count - 1;
+    std::uint64_t kept = digits / 10000;
+    const std::uint64_t dropped = digits % 10000;
     if (dropped == 5000) return false;
     if (dropped > 5000 && ++kept == kPow10[11]) {
         kept = kPow10[10];
         ++exp10;
     }
-    if (exp10 < -99 || exp10 > 99) return false;  // FORMAT_REAL17 refuses (or rounds a subnormal)
+    // Beyond two exponent digits the conversion refuses the value or finds it below the doubles.
+    if (exp10 < -99 || exp10 > 99) return false;
 
-    // Digit j (from 0) goes to out[1] for j = 0 and to out[j + 2] after the point.
+    // Digit j (from 0) goes to out[1] for j = 0 and to out[j + 2] after the point; the pairs
+    // are split off as a tree rather than one after the other.
     out[0] = negative ? '-' : ' ';
     out[2] = '.';
-    auto low = static_cast<std::uint32_t>(kept % 100000000);
+    const auto low = static_cast<std::uint32_t>(kept % 100000000);
     const auto high = static_cast<std::uint32_t>(kept / 100000000);
-    for (int j = 9; j >= 3; j -= 2) {
-        std::memcpy(out + j + 2, kDigitPairs + 2 * (low % 100), 2);
-        low /= 100;
-    }
-    std::memcpy(out + 3, kDigitPairs + 2 * (high % 100), 2);
+    const std::uint32_t low_high = low / 10000;
+    const std::uint32_t low_low = low % 10000;
     out[1] = static_cast<char>('0' + high / 100);
+    std::memcpy(out + 3, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 5, kDigitPairs + 2 * (low_high / 100), 2);
+    std::memcpy(out + 7, kDigitPairs + 2 * (low_high % 100), 2);
+    std::memcpy(out + 9, kDigitPairs + 2 * (low_low / 100), 2);
+    std::memcpy(out + 11, kDigitPairs + 2 * (low_low % 100), 2);
     out[13] = 'E';
     out[14] = exp10 < 0 ? '-' : '+';
     const auto magnitude = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);

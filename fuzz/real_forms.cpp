@@ -7,7 +7,8 @@
 // rounded half up to 11 and 15 digits, or be refused where the form cannot
 // hold them; and any value that a reader can produce must read back from its
 // form and give the same form again. The form that format_real23_digits takes
-// from the token's digits must be that of the token's nearest double.
+// from the token's digits must be that of the token's nearest double, and the 17-character
+// form from format_real17_digits that of the token's converted value.
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -230,6 +231,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "FORMAT_REAL23_DIGITS differs from FORMAT_REAL23 of the nearest double", token);
     } else {
         fuzz::check(from_digits[0] == '#', "FORMAT_REAL23_DIGITS wrote and refused", token);
+    }
+    // The same for the 17-character form, against the conversion that the value copy of
+    // joindat takes when the digits do not decide: parse_real, then FORMAT_REAL17.
+    char from_digits17[kReal17Width + 1];
+    std::memset(from_digits17, '#', sizeof from_digits17);
+    if (format_real17_digits(token, from_digits17)) {
+        double value = 0.0;
+        char want[kReal17Width];
+        fuzz::check(parse_real(token, value) && FORMAT_REAL17(value, want) &&
+                        std::memcmp(from_digits17, want, kReal17Width) == 0 && from_digits17[kReal17Width] == '#',
+                    "format_real17_digits differs from FORMAT_REAL17 of the converted token", token);
+    } else {
+        fuzz::check(from_digits17[0] == '#', "format_real17_digits wrote and refused", token);
     }
     // Exact ties (100000000005 at 11 digits) are all but unreachable from raw
     // bits; from decimal tokens they are a few mutations away.

@@ -133,7 +133,8 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
                 // The field's token as the one-thread reader finds it: an overlong line is read
                 // in pieces, and a token that reaches the end of its piece may have lost digits.
                 const std::uint64_t lead = lines.lead();
-                const auto room = static_cast<std::size_t>(piece - lead % piece);
+                // (Nearly every lead is within the first piece: no division for them.)
+                const auto room = static_cast<std::size_t>(lead < piece ? piece - lead : piece - lead % piece);
                 std::size_t j = 0;
                 while (j < line.size() && j<room&& static_cast<unsigned char>(line[j])> ' ') ++j;
                 const std::string_view token = line.substr(0, j);

@@ -657,7 +657,8 @@ TEST(Real17Digits, RandomTokensMatchTheConversion) {
     const auto exponent = [&](int width, int range) {
         const int e = static_cast<int>(random() % static_cast<unsigned>(2 * range + 1)) - range;
         std::string text = std::to_string(std::abs(e));
-        if (text.size() < static_cast<std::size_t>(width)) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+        if (text.size() < static_cast<std::size_t>(width))
+            text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
         return std::string(random() % 4 ? "E" : "e") + (e < 0 ? "-" : "+") + text;
     };
     // Fifteen significant digits, the last four of which end the 11-digit rounding.
@@ -700,7 +701,8 @@ TEST(Real17Digits, RandomTokensMatchTheConversion) {
         const std::size_t zeros = whole == 0 ? random() % 6 : 0;
         const std::size_t fraction = zeros + random() % (16 - whole);
         std::string token = sign() + std::string(random() % 5 == 0 ? 1 : 0, '0') + digits(whole);
-        if (fraction > 0 || whole == 0) token += '.' + std::string(zeros, '0') + digits(fraction - std::min(fraction, zeros));
+        if (fraction > 0 || whole == 0)
+            token += '.' + std::string(zeros, '0') + digits(fraction - std::min(fraction, zeros));
         if (whole == 0 && fraction == 0) token += '0';
         check(token, false);
     }
