@@ -264,8 +264,9 @@ bool plain_real23(const PlainToken& t, char* out) {
     std::memcpy(out, " 0.00000000000000E+0000", kReal23Width);
     const char* p = t.int_begin;
     while (p < t.int_end && *p == '0') ++p;
+    const bool in_integer = p < t.int_end;
     int exp10 = 0;
-    if (p < t.int_end) {
+    if (in_integer) {
         exp10 = static_cast<int>(t.int_end - p) - 1;
     } else {
         p = t.frac_begin;
@@ -274,21 +275,22 @@ bool plain_real23(const PlainToken& t, char* out) {
         exp10 = -static_cast<int>(p - t.frac_begin) - 1;
     }
     exp10 += t.exponent;
-    // The significant digits go to out[1] and then after the point from out[3] on; any beyond
-    // the fifteenth must be zeros.
-    int k = 0;
+    // The first significant digit goes before the point, the next fourteen after it; any
+    // beyond those must be zeros.
+    out[1] = *p;
+    char* o = out + 3;
+    char* const last = out + 17;
     const auto put = [&](const char* from, const char* to) {
-        for (; from < to; ++from, ++k) {
-            if (k < 15) {
-                out[k == 0 ? 1 : k + 2] = *from;
+        for (; from < to; ++from) {
+            if (o < last) {
+                *o++ = *from;
             } else if (*from != '0') {
                 return false;
             }
         }
         return true;
     };
-    if (p < t.int_end && !put(p, t.int_end)) return false;
-    if (!put(p < t.int_end ? t.frac_begin : p, t.frac_end)) return false;
+    if (in_integer ? !put(p + 1, t.int_end) || !put(t.frac_begin, t.frac_end) : !put(p + 1, t.frac_end)) return false;
     out[0] = t.negative ? '-' : ' ';
     if (exp10 < 0) {
         out[18] = '-';
