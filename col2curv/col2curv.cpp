@@ -216,7 +216,10 @@ private:
     Count count_in_one();
     Count count_in_chunks(const WorkShare& share);
     void write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch);
-    void write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch);
+    void write_in_chunks(const WorkShare& share, std::int64_t out_cols);
+    enum class Sink { AtPlaces, Batch, Stream };
+    void write_chunks(const WorkShare& share, std::int64_t first, std::int64_t last, std::int64_t stretch, Sink sink,
+                      std::size_t ahead);
     std::vector<WantedNumber> wanted_numbers(std::int64_t first, std::int64_t last,
                                              std::vector<std::pair<std::size_t, std::size_t>>& copies) const;
     std::vector<char> line_buffers(std::size_t lines, std::size_t stride) const;
@@ -295,18 +298,11 @@ void Conversion::run() {
     output.append(header);
     header_size_ = header.size();
 
-    // Each thread fills the lines for the rows of its chunk in a buffer of its own; only where
-    // those buffers fit in the memory at a sensible size are the lines written that way.
-    const std::size_t per_thread = memory_ / share.threads;
-    const std::size_t bookkeeping = static_cast<std::size_t>(OUT_COLS) * kLineBookkeeping;
-    if (!chunks_.empty() && output.seekable() && per_thread > bookkeeping) {
-        const Plan plan = plan_values(true, OUT_COLS, ROW_COUNT, per_thread - bookkeeping);
-        if (plan.lines == OUT_COLS && (plan.stretch >= kMinStretch || plan.stretch >= ROW_COUNT)) {
-            write_in_chunks(share, OUT_COLS, plan.stretch);
-            output.close();
-            input.close();
-            return;
-        }
+    if (!chunks_.empty()) {
+        write_in_chunks(share, OUT_COLS);
+        output.close();
+        input.close();
+        return;
     }
     const Plan plan = plan_passes(output.seekable(), OUT_COLS, ROW_COUNT, memory_);
     passes_ = 1 + static_cast<int>((OUT_COLS + plan.lines - 1) / plan.lines);
@@ -452,15 +448,55 @@ void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t
     if (row != ROW_COUNT) input_changed();
 }
 
-// The second pass on several threads, all output lines at once: the rows of a chunk have their
-// places from the first pass's counts, so each thread writes its chunk's stretch of every line
-// without waiting for the others. Failures are reported in the order of the chunks.
-void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, std::int64_t stretch) {
-    const auto lines = static_cast<std::size_t>(out_cols);
-    const std::size_t stride = static_cast<std::size_t>(stretch) * kValueSize;
+// The second pass on several threads. The rows of a chunk have their places from the first
+// pass's counts, so each thread puts its chunk's values without waiting for the others:
+// - a regular file: each thread fills a stretch of every line of the pass in a buffer of its own
+//   and writes it at its place (usually all lines in one pass);
+// - an output that only appends, when whole lines fit in the memory: the threads fill the lines
+//   of a batch in one shared buffer, each its chunk's rows, and the lines go out after the pass;
+// - otherwise one line per pass, each chunk's values in a buffer of their own, appended in the
+//   order of the chunks as they are taken up.
+// Failures are reported in the order of the chunks.
+void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols) {
+    std::size_t ahead = 2 * std::size_t{share.threads};
+    Sink sink = Sink::AtPlaces;
+    Plan plan{};
+    if (output.seekable()) {
+        plan = plan_passes(true, out_cols, ROW_COUNT, memory_ / share.threads);
+    } else {
+        plan = plan_passes(false, out_cols, ROW_COUNT, memory_);
+        sink = plan.stretch >= ROW_COUNT ? Sink::Batch : Sink::Stream;
+    }
+    if (sink == Sink::Stream) {
+        std::int64_t most = 1;
+        for (const Chunk& chunk : chunks_) most = std::max(most, chunk.rows);
+        ahead = std::min(ahead, memory_ / (static_cast<std::size_t>(most) * kValueSize));
+    }
+    passes_ = 1 + static_cast<int>((out_cols + plan.lines - 1) / plan.lines);
+    for (std::int64_t first = 0; first < out_cols; first += plan.lines) {
+        const std::int64_t last = std::min(out_cols, first + plan.lines);
+        if (ahead < 2) {
+            // A chunk's values alone would crowd the memory: the one-thread pass streams them.
+            write_lines(first, last, plan.stretch);
+        } else {
+            write_chunks(share, first, last, plan.stretch, sink, ahead);
+        }
+    }
+}
+
+// One pass on several threads for output lines first..last-1 (from 0).
+void Conversion::write_chunks(const WorkShare& share, std::int64_t first, std::int64_t last, std::int64_t stretch,
+                              Sink sink, std::size_t ahead) {
+    const auto lines = static_cast<std::size_t>(last - first);
     std::vector<std::pair<std::size_t, std::size_t>> copies;
-    const std::vector<WantedNumber> wanted = wanted_numbers(0, out_cols, copies);
-    std::vector<std::vector<char>> buffers(share.threads);
+    const std::vector<WantedNumber> wanted = wanted_numbers(first, last, copies);
+    const std::vector<WantedNumber> none;
+    const auto values_of = [](std::int64_t rows) { return static_cast<std::size_t>(rows) * kValueSize; };
+    // Between the same value of two lines: a buffer's stretch, a batch's whole line.
+    const std::size_t stride = values_of(sink == Sink::Batch ? ROW_COUNT : stretch);
+    std::vector<std::vector<char>> buffers(sink == Sink::AtPlaces ? share.threads : 0);
+    std::vector<char> batch = sink == Sink::Batch ? line_buffers(lines, stride) : std::vector<char>{};
+    std::vector<std::vector<char>> slots(sink == Sink::Stream ? ahead : 0);
     struct Result {
         int read_error = 0;
         int write_error = 0;
@@ -472,19 +508,32 @@ void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, 
 
     progress_.start_pass(++pass_, passes_, input.size());
     run_chunks(
-        share.threads, chunks_.size(), 2 * std::size_t{share.threads},
+        share.threads, chunks_.size(), ahead,
         [&](std::size_t c, unsigned worker, const platform::stop_token& stop) {
             const Chunk& chunk = chunks_[c];
             Result& result = results[c];
-            std::vector<char>& buffer = buffers[worker];
-            if (buffer.empty()) buffer = line_buffers(lines, stride);
+            // Where the values of the next rows go, and how many rows fit before a flush.
+            char* base = nullptr;
+            std::int64_t room = chunk.rows;
+            if (sink == Sink::AtPlaces) {
+                std::vector<char>& buffer = buffers[worker];
+                if (buffer.empty()) buffer = line_buffers(lines, stride);
+                base = buffer.data();
+                room = stretch;
+            } else if (sink == Sink::Batch) {
+                base = batch.data() + values_of(chunk.rows_before);
+            } else {
+                std::vector<char>& slot = slots[c % ahead];
+                if (slot.size() < values_of(chunk.rows)) slot = line_buffers(1, values_of(chunk.rows));
+                base = slot.data();
+            }
             std::int64_t row = 0;
             std::int64_t held = 0;
             const auto flush = [&] {
                 for (std::size_t j = 0; j < lines && held > 0 && result.write_error == 0; ++j) {
-                    const std::string_view bytes(buffer.data() + j * stride,
-                                                 static_cast<std::size_t>(held) * kValueSize);
-                    const std::uint64_t index = j * static_cast<std::uint64_t>(ROW_COUNT) +
+                    const std::string_view bytes(base + j * stride, values_of(held));
+                    const std::uint64_t index = static_cast<std::uint64_t>(first + static_cast<std::int64_t>(j)) *
+                                                    static_cast<std::uint64_t>(ROW_COUNT) +
                                                 static_cast<std::uint64_t>(chunk.rows_before + row - held);
                     result.write_error = output.try_write_at(bytes, header_size_ + index * kValueSize);
                 }
@@ -495,20 +544,22 @@ void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, 
             std::string_view line;
             while (reader.next(line, stop)) {
                 if (reader.length() > kLongestLine) line = drop_cut_number(line);
-                char* const values = buffer.data() + static_cast<std::size_t>(held) * kValueSize;
-                if (PARSE_ROW(line, wanted, values, stride) != MAX_COLS) continue;
-                if (row == chunk.rows) {
+                // A row beyond the chunk's count is only counted: it has no place.
+                const bool beyond = row == chunk.rows;
+                char* const values = base + values_of(held);
+                if (PARSE_ROW(line, beyond ? none : wanted, values, stride) != MAX_COLS) continue;
+                if (beyond) {
                     result.changed = true;
                     break;
                 }
                 for (const auto& [to, from] : copies)
                     std::memcpy(values + to * stride, values + from * stride, kReal23Width);
                 ++row;
-                if (++held == stretch && !flush()) break;
+                if (++held == room && sink == Sink::AtPlaces && !flush()) break;
             }
             result.read_error = reader.read_error();
             result.lines = reader.lines();
-            if (result.write_error == 0 && !result.changed) flush();
+            if (sink == Sink::AtPlaces && result.write_error == 0 && !result.changed) flush();
             if (!stop.stop_requested() && result.read_error == 0 && result.write_error == 0 && row != chunk.rows)
                 result.changed = true;
             done += chunk.end - chunk.begin;
@@ -520,12 +571,17 @@ void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols, 
                           in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
             if (result.changed) input_changed();
             if (result.write_error != 0) output.write_failed();
+            if (sink == Sink::Stream)
+                output.append(std::string_view(slots[c % ahead].data(), values_of(chunks_[c].rows)));
             return true;
         },
         [&] {
             OPTION_MENU();
             progress_.tick(done.load());
         });
+    if (sink == Sink::Batch) {
+        for (std::size_t j = 0; j < lines; ++j) output.append(std::string_view(batch.data() + j * stride, stride));
+    }
 }
 
 const char* const kUsage[] = {
