@@ -324,7 +324,9 @@ Count Conversion::count_in_chunks(const WorkShare& share) {
     const std::uint64_t size = input.size();
     const auto count = static_cast<std::size_t>((size + share.Chunk - 1) / share.Chunk);
     const std::size_t ahead = 2 * std::size_t{share.threads};
-    struct Result {
+    // Each worker updates its chunk's count line by line: on cache lines of their own, or the
+    // processors would pass the shared line back and forth at every update.
+    struct alignas(kCacheLine) Result {
         Count count;
         int read_error = 0;
         bool ctrl_z = false;

@@ -24,6 +24,10 @@ struct WorkShare {
     std::uint64_t Chunk = 0;
 };
 
+// What the processors pass between them as one piece: per-worker records that change often are
+// kept this far apart.
+inline constexpr std::size_t kCacheLine = 64;
+
 // The environment variable that sets the number of threads (a whole number from 1 to 256);
 // otherwise every usable processor takes part in a large input.
 inline constexpr const char* kThreadsVariable = "GRAF_THREADS";

@@ -104,7 +104,9 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
     const std::size_t piece = TextInput::line_piece();
 
     enum class Stop { None, Malformed, WideExponent };
-    struct Result {
+    // Each worker updates its chunk's result value by value: on cache lines of their own, or the
+    // processors would pass a shared line back and forth at every update.
+    struct alignas(kCacheLine) Result {
         std::vector<char> values;  // 19 bytes each, `used` of them taken
         std::size_t used = 0;
         std::int64_t lines = 0;
