@@ -82,13 +82,19 @@ void copy_value(TextInput& in, TextOutput& out) {
 constexpr std::size_t kValueBytes = kReal17Width + 2;
 // What the converted values of the chunks waiting to be written may take together.
 constexpr std::uint64_t kChunkMemory = std::uint64_t{24} << 20;
+// Padded values are written in pieces of about this size.
+constexpr std::size_t kPaddedPiece = std::size_t{1} << 20;
 
 // `needed` values of a linear body, read and converted on several threads. Every value is one
 // output line of 19 bytes, so a chunk's values go where the count of the values before it says;
 // the chunks are written and checked in their order, and the first failure in that order is
 // reported as the one-thread copy reports it. The values after the last one needed are never
-// looked at. False, with nothing read or written, when the copy is better left to one thread.
-bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
+// looked at. With PADDING, every line of POINTS values is followed by that many zeros, which
+// are put between a chunk's values as it is written. False, with nothing read or written, when
+// the copy is better left to one thread.
+bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, std::int32_t points,
+                    std::int64_t padding) {
+    const std::int64_t needed = std::int64_t{lines_wanted} * points;
     std::uint64_t start = 0;
     if (needed <= 0 || !out.seekable() || !in.next_line_at(start)) return false;
     const std::uint64_t size = in.file().info().size;
@@ -116,7 +122,13 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
         int read_error = 0;
     };
     std::vector<Result> slots(ahead);
-    const std::uint64_t base = out.reserve(static_cast<std::uint64_t>(needed) * kValueBytes);
+    const std::int64_t width = points + padding;  // values of an output line
+    const std::uint64_t base =
+        out.reserve(static_cast<std::uint64_t>(std::int64_t{lines_wanted} * width) * kValueBytes);
+    std::vector<char> padded;
+    std::string zero(kValueBytes, ' ');
+    FORMAT_REAL17(0.0, zero.data());
+    zero.replace(kReal17Width, 2, "\r\n");
     std::int64_t written = 0;
     std::int64_t lines_before = in.line_number();
     const std::string& name = in.name();
@@ -172,8 +184,34 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t needed) {
             const auto have = static_cast<std::int64_t>(chunk.used / kValueBytes);
             const std::int64_t take = std::min(have, needed - written);
             const std::string_view bytes(chunk.values.data(), static_cast<std::size_t>(take) * kValueBytes);
-            if (out.try_write_at(bytes, base + static_cast<std::uint64_t>(written) * kValueBytes) != 0)
-                out.write_failed();
+            // Output values before this chunk's first: the lines before it whole, and the values
+            // of its line so far.
+            std::uint64_t at =
+                base + static_cast<std::uint64_t>(written / points * width + written % points) * kValueBytes;
+            if (padding == 0) {
+                if (out.try_write_at(bytes, at) != 0) out.write_failed();
+            } else {
+                // The values with the zeros after every line they end, written in pieces of a
+                // bounded size: a line may be padded with millions of zeros.
+                padded.clear();
+                const auto put = [&](std::string_view piece) {
+                    padded.insert(padded.end(), piece.begin(), piece.end());
+                    if (padded.size() < kPaddedPiece) return;
+                    if (out.try_write_at(std::string_view(padded.data(), padded.size()), at) != 0) out.write_failed();
+                    at += padded.size();
+                    padded.clear();
+                };
+                for (std::int64_t v = 0; v < take;) {
+                    const std::int64_t in_line = (written + v) % points;
+                    const std::int64_t run = std::min(take - v, points - in_line);
+                    put(bytes.substr(static_cast<std::size_t>(v) * kValueBytes,
+                                     static_cast<std::size_t>(run) * kValueBytes));
+                    v += run;
+                    if (in_line + run == points)
+                        for (std::int64_t z = 0; z < padding; ++z) put(zero);
+                }
+                if (out.try_write_at(std::string_view(padded.data(), padded.size()), at) != 0) out.write_failed();
+            }
             written += take;
             if (written == needed) return false;
             if (chunk.stop == Stop::Malformed)
@@ -225,7 +263,7 @@ void copy_linear(TextInput& in, TextOutput& out, std::int32_t lines, std::int32_
     // Lines without points hold nothing to copy (and are never padded):
     // walking two thousand million of them would only burn time.
     if (points == 0 && padding <= 0) return;
-    if (padding <= 0 && copy_in_chunks(in, out, std::int64_t{lines} * points)) return;
+    if (points > 0 && copy_in_chunks(in, out, lines, points, std::max<std::int64_t>(padding, 0))) return;
     for (std::int32_t l = 0; l < lines; ++l) {
         for (std::int32_t p = 0; p < points; ++p) copy_value(in, out);
         write_zeros(out, padding);

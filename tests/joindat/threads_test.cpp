@@ -114,7 +114,7 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
         const int lines1 = 1 + maker.pick(4);
         const int lines2 = 1 + maker.pick(4);
         const int points1 = 1 + maker.pick(30);
-        // Mostly equal point counts: the padded file is copied on one thread.
+        // Mostly equal point counts; otherwise the shorter lines are padded between the values.
         const int points2 = maker.pick(4) == 0 ? 1 + maker.pick(30) : points1;
         const std::string a = maker.linear_file(lines1, points1, maker.pick(4) == 0);
         const std::string b = maker.linear_file(lines2, points2, maker.pick(4) == 0);
@@ -130,6 +130,34 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
     }
     // Most runs must finish, or the comparison would be about the stops alone.
     EXPECT_GT(joined, 100);
+}
+
+// Lines padded with more zeros than one written piece holds, and short lines padded between
+// chunks: the values of a line and its zeros must meet where the one-thread run puts them.
+TEST(JoinDatThreads, PaddedLinesLandWhereTheOneThreadRunPutsThem) {
+    const struct {
+        int lines_short, points_short, lines_long, points_long;
+    } kCases[] = {{3, 1, 2, 120'000}, {2, 70'000, 1, 130'000}, {20'000, 3, 2, 5}};
+    for (const auto& c : kCases) {
+        for (const bool short_first : {true, false}) {
+            Scratch dir;
+            const auto body = [](int lines, int points, int seed) {
+                std::string text = std::to_string(lines) + "\r\n" + std::to_string(points) + "\r\n";
+                for (int v = 0; v < lines * points; ++v) text += std::to_string(v % 997 + seed) + ".25\r\n";
+                return text;
+            };
+            const std::string shorter = body(c.lines_short, c.points_short, 1);
+            const std::string longer = body(c.lines_long, c.points_long, 5000);
+            dir.write("a.dat", short_first ? shorter : longer);
+            dir.write("b.dat", short_first ? longer : shorter);
+            const Outcome one = run_with_threads(dir, "1");
+            const Outcome three = run_with_threads(dir, "3");
+            SCOPED_TRACE(std::to_string(c.points_short) + " points padded to " + std::to_string(c.points_long));
+            EXPECT_EQ(one.exit_code, 0) << one.console;
+            EXPECT_EQ(three.console, one.console);
+            EXPECT_TRUE(three.output == one.output);
+        }
+    }
 }
 
 // Bodies that end or break in awkward places: an end mark where a line would start (the file
