@@ -324,6 +324,9 @@ public:
     // not possible: the rest is already in memory (a Ctrl-Z or the end was seen), or the file
     // is no regular file.
     bool next_line_at(std::uint64_t& offset);
+    // After such threads have read on: reading goes on at OFFSET, where line number LINE + 1
+    // starts; AFTER_CR when the line before ended in CR, so that an LF there still belongs to it.
+    void continue_at(std::uint64_t offset, std::int64_t line, bool after_cr);
     const platform::File& file() const;
     // The size of the pieces that an overlong line is read in (see read_line).
     static std::size_t line_piece();

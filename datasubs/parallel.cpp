@@ -139,6 +139,8 @@ bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop) 
             if (error_ != 0 || !spans) return false;  // a read error, or nothing left to start a line
             line = long_;
             length_ = lead_ + content;
+            after_line_ = pos_;
+            ended_in_cr_ = false;
             ++lines_;
             return true;
         }
@@ -171,11 +173,14 @@ bool ChunkLines::next(std::string_view& line, const platform::stop_token& stop) 
             }
             length_ = lead_ + content;
             pos_ += i + 1;
+            after_line_ = pos_;
+            ended_in_cr_ = false;
             if (data[i] == kCtrlZ) {
                 ctrl_z_ = true;
                 done_ = true;
+                --after_line_;  // the Ctrl-Z still ends the file for a reader that goes on
             } else {
-                lf_may_follow_ = data[i] == '\r';
+                lf_may_follow_ = ended_in_cr_ = data[i] == '\r';
             }
             ++lines_;
             return true;

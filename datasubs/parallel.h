@@ -61,6 +61,10 @@ public:
     bool ctrl_z() const { return ctrl_z_; }        // the file ended with a Ctrl-Z in this chunk
     int read_error() const { return error_; }      // errno of a failed read, 0 if none
     std::uint64_t bytes_read() const { return read_; }
+    // Where the reading of the file goes on after the line last returned: past its line end,
+    // or at the Ctrl-Z that ended it; and whether that line ended in CR.
+    std::uint64_t after_line() const { return after_line_; }
+    bool ended_in_cr() const { return ended_in_cr_; }
 
 private:
     // Makes the block hold `at`; false at the end of the file or after a read error.
@@ -87,6 +91,8 @@ private:
     bool ctrl_z_ = false;
     int error_ = 0;
     std::uint64_t read_ = 0;
+    std::uint64_t after_line_ = 0;
+    bool ended_in_cr_ = false;
 };
 
 // Runs WORK(chunk, worker, stop) for chunks 0 .. COUNT-1 on THREADS threads (worker is 0 ..

@@ -325,6 +325,17 @@ bool TextInput::next_line_at(std::uint64_t& offset) {
     return true;
 }
 
+void TextInput::continue_at(std::uint64_t offset, std::int64_t line, bool after_cr) {
+    Impl& f = *impl_;
+    if (const int error = f.file.seek(offset); error != 0)
+        run_error(kErrDiskRead, f.name + " line " + std::to_string(line));
+    f.reset();
+    f.bom_checked = true;
+    f.buf_offset = offset;
+    f.line = line;
+    f.after_cr = after_cr;
+}
+
 const platform::File& TextInput::file() const { return impl_->file; }
 
 std::size_t TextInput::line_piece() { return kInputBlock; }

@@ -85,21 +85,49 @@ constexpr std::uint64_t kChunkMemory = std::uint64_t{24} << 20;
 // Padded values are written in pieces of about this size.
 constexpr std::size_t kPaddedPiece = std::size_t{1} << 20;
 
-// `needed` values of a linear body, read and converted on several threads. Every value is one
-// output line of 19 bytes, so a chunk's values go where the count of the values before it says;
-// the chunks are written and checked in their order, and the first failure in that order is
-// reported as the one-thread copy reports it. The values after the last one needed are never
-// looked at. With PADDING, every line of POINTS values is followed by that many zeros, which
-// are put between a chunk's values as it is written. False, with nothing read or written, when
-// the copy is better left to one thread.
-bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, std::int32_t points,
-                    std::int64_t padding) {
-    const std::int64_t needed = std::int64_t{lines_wanted} * points;
+// Where the one-thread reader goes on after values copied on threads: the offset of the next
+// line, the lines read so far, and whether the last of them ended in CR.
+struct ReadOn {
+    std::uint64_t offset = 0;
+    std::int64_t line = 0;
+    bool after_cr = false;
+};
+
+// A value line is some twenty bytes: the share of the work is judged on what the values will
+// take, not on the rest of the file, which may hold much else (the sets of a scatter file).
+constexpr std::uint64_t kValueLineGuess = 20;
+
+// The place after the COUNT-th value (from 1) of the chunk [begin, end), found by reading the
+// chunk once more as the workers read it: a value is a line that holds more than blanks, and
+// all of them up to that one converted. LINES_BEFORE: the lines read before the chunk.
+ReadOn line_after_value(const TextInput& in, std::uint64_t begin, std::uint64_t end, std::uint64_t first_line,
+                        std::int64_t count, std::int64_t lines_before) {
+    ChunkLines lines(in.file(), begin, end, first_line, TextInput::line_piece(), true);
+    const platform::stop_token never;
+    std::string_view line;
+    while (count > 0 && lines.next(line, never)) count -= line.empty() ? 0 : 1;
+    // The workers read the same bytes a moment ago; a failure now is a failure to read.
+    if (count > 0) run_error(kErrDiskRead, in.name() + " line " + std::to_string(lines_before + lines.lines() + 1));
+    return {lines.after_line(), lines_before + lines.lines(), lines.ended_in_cr()};
+}
+
+// LINES_WANTED x POINTS values of a body, read and converted on several threads. Every value is
+// one output line of 19 bytes, so a chunk's values go where the count of the values before it
+// says; the chunks are written and checked in their order, and the first failure in that order
+// is reported as the one-thread copy reports it. The values after the last one needed are
+// never taken. With PADDING, every line of POINTS values is followed by that many zeros, which
+// are put between a chunk's values as it is written. With READ_ON, IN is left to go on after
+// the last value (more of the file follows); otherwise nothing more is read. False, with
+// nothing read or written, when the copy is better left to one thread.
+bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, std::int64_t points,
+                    std::int64_t padding, bool read_on = false) {
+    const std::int64_t needed = lines_wanted * points;
     std::uint64_t start = 0;
     if (needed <= 0 || !out.seekable() || !in.next_line_at(start)) return false;
     const std::uint64_t size = in.file().info().size;
     if (size <= start) return false;
-    const WorkShare share = share_work(size - start);
+    const auto guess = static_cast<std::uint64_t>(needed) * kValueLineGuess;
+    const WorkShare share = share_work(std::min(size - start, guess));
     if (share.threads < 2) return false;
     const std::size_t ahead = std::size_t{share.threads} + 2;
     // A value takes at least two bytes of the input (a digit and its line end) and 19 of the
@@ -123,8 +151,10 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, s
     };
     std::vector<Result> slots(ahead);
     const std::int64_t width = points + padding;  // values of an output line
-    const std::uint64_t base =
-        out.reserve(static_cast<std::uint64_t>(std::int64_t{lines_wanted} * width) * kValueBytes);
+    const std::uint64_t base = out.reserve(static_cast<std::uint64_t>(lines_wanted * width) * kValueBytes);
+    ReadOn after;
+    const auto begin_of = [&](std::size_t c) { return start + c * chunk_size; };
+    const auto end_of = [&](std::size_t c) { return std::min(size, begin_of(c) + chunk_size); };
     std::vector<char> padded;
     std::string zero(kValueBytes, ' ');
     FORMAT_REAL17(0.0, zero.data());
@@ -139,8 +169,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, s
             Result& mine = slots[c % ahead];
             mine.used = 0;
             mine.stop = Stop::None;
-            const std::uint64_t begin = start + c * chunk_size;
-            ChunkLines lines(in.file(), begin, std::min(size, begin + chunk_size), start, piece, true);
+            ChunkLines lines(in.file(), begin_of(c), end_of(c), start, piece, true);
             std::string_view line;
             while (lines.next(line, stop)) {
                 if (line.empty()) continue;  // a blank line holds no field
@@ -213,7 +242,10 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, s
                 if (out.try_write_at(std::string_view(padded.data(), padded.size()), at) != 0) out.write_failed();
             }
             written += take;
-            if (written == needed) return false;
+            if (written == needed) {
+                if (read_on) after = line_after_value(in, begin_of(c), end_of(c), start, take, lines_before);
+                return false;
+            }
             if (chunk.stop == Stop::Malformed)
                 run_error(kErrMalformedNumber, name + " line " + std::to_string(lines_before + chunk.stop_line));
             if (chunk.stop == Stop::WideExponent)
@@ -225,6 +257,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int32_t lines_wanted, s
         },
         [] {});
     if (written < needed) ends_early(name, lines_before);
+    if (read_on) in.continue_at(after.offset, after.line, after.after_cr);
     return true;
 }
 
@@ -275,9 +308,11 @@ void copy_scatter(TextInput& in, TextOutput& out, std::int32_t sets, std::int32_
     for (std::int32_t s = 1; s <= sets; ++s) {
         copy_text_line(in, out);  // connect line
         copy_text_line(in, out);  // mark line
-        for (std::int32_t p = 0; p < count; ++p) {
-            copy_value(in, out);  // X
-            copy_value(in, out);  // Y
+        if (!copy_in_chunks(in, out, 1, 2 * std::int64_t{count}, 0, true)) {
+            for (std::int32_t p = 0; p < count; ++p) {
+                copy_value(in, out);  // X
+                copy_value(in, out);  // Y
+            }
         }
         if (s < sets) {
             count = read_count(in);

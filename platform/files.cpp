@@ -235,6 +235,11 @@ int File::rewind() {
     return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0;
 }
 
+int File::seek(std::uint64_t offset) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return EINVAL;
+    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
+}
+
 int File::close() {
     if (spool_fd_ >= 0) ::close(spool_fd_);
     spool_fd_ = -1;

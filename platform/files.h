@@ -69,6 +69,8 @@ public:
     // Safe from several threads at once, each writing its own part of the file.
     int write_all_at(std::string_view bytes, std::uint64_t offset);
     int rewind();
+    // Goes on reading from OFFSET (a regular file only); errno of a failure, else 0.
+    int seek(std::uint64_t offset);
     // Closes now and says whether the last of the data reached the file.
     int close();
     FileInfo info() const;

@@ -80,6 +80,38 @@ public:
         return text;
     }
 
+    // A scatter file of SETS sets: the set's count, its connect and mark lines, X and Y of
+    // each point, with blank lines and remarks among the values and, when TROUBLED, the things
+    // that stop a copy.
+    std::string scatter_file(int sets, bool troubled) {
+        const auto count = [&] { return pick(3) == 0 ? pick(3) : 1 + pick(40); };
+        int points = count();
+        std::string text = std::to_string(sets) + end() + std::to_string(points) + end();
+        for (int s = 1; s <= sets; ++s) {
+            static const char* const kMarks[] = {"y", "N", "  n", "Y  dotted"};
+            text += kMarks[pick(4)] + end() + kMarks[pick(4)] + end();
+            int values = 2 * points;
+            if (troubled && pick(6) == 0) values += pick(3) - 2;
+            for (int v = 0; v < values; ++v) {
+                if (pick(10) == 0) text += (pick(2) ? "" : " \t ") + end();  // a blank line
+                text += pick(5) == 0 ? "  " : "";
+                text += troubled && pick(80) == 0 ? bad_value() : value();
+                if (pick(8) == 0) text += "  remark";
+                text += end();
+            }
+            if (pick(6) == 0) text += end();  // a blank line before the next count
+            if (s < sets) {
+                points = count();
+                text += std::to_string(points) + end();
+            }
+        }
+        if (troubled && pick(8) == 0)
+            text +=
+                "\x1a"
+                "1\r\n";
+        return text;
+    }
+
 private:
     std::string value() {
         static const char* const kValues[] = {"0",  "-0",   "7",   "+7",     "-12345",           "0.5",
@@ -130,6 +162,28 @@ TEST(JoinDatThreads, ThreeThreadsGiveTheOneThreadRun) {
     }
     // Most runs must finish, or the comparison would be about the stops alone.
     EXPECT_GT(joined, 100);
+}
+
+// Scatter files: the points of each set are read on threads, and the reading goes on after the
+// last of them, where the next set's count (or a blank line, or the end) follows.
+TEST(JoinDatThreads, ScatterSetsGiveTheOneThreadRun) {
+    BodyMaker maker(29);
+    int joined = 0;
+    for (int n = 0; n < 200; ++n) {
+        Scratch dir;
+        const std::string a = maker.scatter_file(1 + maker.pick(4), maker.pick(4) == 0);
+        const std::string b = maker.scatter_file(1 + maker.pick(4), maker.pick(4) == 0);
+        dir.write("a.dat", a);
+        dir.write("b.dat", b);
+        const Outcome one = run_with_threads(dir, "1");
+        const Outcome three = run_with_threads(dir, "3");
+        EXPECT_EQ(three.exit_code, one.exit_code) << shown(a) << "\n--\n" << shown(b);
+        EXPECT_EQ(three.console, one.console) << shown(a) << "\n--\n" << shown(b);
+        EXPECT_EQ(three.output, one.output) << shown(a) << "\n--\n" << shown(b);
+        if (HasFailure()) return;
+        joined += one.exit_code == 0;
+    }
+    EXPECT_GT(joined, 60);
 }
 
 // Lines padded with more zeros than one written piece holds, and short lines padded between
