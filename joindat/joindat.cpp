@@ -167,8 +167,8 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
         share.threads, count, ahead,
         [&](std::size_t c, unsigned, const platform::stop_token& stop) {
             Result& mine = slots[c % ahead];
-            mine.used = 0;
-            mine.stop = Stop::None;
+            std::size_t used = 0;
+            Stop stop_at = Stop::None;
             ChunkLines lines(in.file(), begin_of(c), end_of(c), start, piece, true);
             std::string_view line;
             while (lines.next(line, stop)) {
@@ -181,29 +181,31 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
                 std::size_t j = 0;
                 while (j < line.size() && j<room&& static_cast<unsigned char>(line[j])> ' ') ++j;
                 const std::string_view token = line.substr(0, j);
-                if (mine.values.size() - mine.used < kValueBytes)
+                if (mine.values.size() - used < kValueBytes)
                     mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
-                char* const at = mine.values.data() + mine.used;
+                char* const at = mine.values.data() + used;
                 bool formed = j != room && format_real17_digits(token, at);
                 if (!formed) {
                     double value = 0.0;
                     if (j == room || !parse_real(token, value))
-                        mine.stop = Stop::Malformed;
+                        stop_at = Stop::Malformed;
                     else if (FORMAT_REAL17(value, at))
                         formed = true;
                     else
-                        mine.stop = Stop::WideExponent;
+                        stop_at = Stop::WideExponent;
                 }
                 if (formed) {
                     at[kReal17Width] = '\r';
                     at[kReal17Width + 1] = '\n';
-                    mine.used += kValueBytes;
+                    used += kValueBytes;
                 }
-                if (mine.stop != Stop::None) {
+                if (stop_at != Stop::None) {
                     mine.stop_line = lines.lines();
                     break;
                 }
             }
+            mine.used = used;
+            mine.stop = stop_at;
             mine.lines = lines.lines();
             mine.ctrl_z = lines.ctrl_z();
             mine.read_error = lines.read_error();
