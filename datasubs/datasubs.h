@@ -355,6 +355,8 @@ public:
     const std::string& name() const;
 
     void write_line(std::string_view text);
+    // Lines already made, line ends included.
+    void write_bytes(std::string_view bytes);
     void write_int_line(std::int64_t value);
     // False (nothing written) when FORMAT_REAL17 refuses the value.
     bool write_real17_line(double value);

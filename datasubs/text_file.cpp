@@ -432,6 +432,17 @@ void TextOutput::write_line(std::string_view text) {
     f.used += text.size() + 2;
 }
 
+void TextOutput::write_bytes(std::string_view bytes) {
+    Impl& f = *impl_;
+    if (bytes.size() > f.buf.size()) {
+        f.flush();
+        f.write_all(bytes.data(), bytes.size());
+        return;
+    }
+    std::memcpy(f.reserve(bytes.size()), bytes.data(), bytes.size());
+    f.used += bytes.size();
+}
+
 void TextOutput::write_int_line(std::int64_t value) {
     Impl& f = *impl_;
     char* o = f.reserve(24);

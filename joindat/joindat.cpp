@@ -123,7 +123,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
                     std::int64_t padding, bool read_on = false) {
     const std::int64_t needed = lines_wanted * points;
     std::uint64_t start = 0;
-    if (needed <= 0 || !out.seekable() || !in.next_line_at(start)) return false;
+    if (needed <= 0 || !in.next_line_at(start)) return false;
     const std::uint64_t size = in.file().info().size;
     if (size <= start) return false;
     const auto guess = static_cast<std::uint64_t>(needed) * kValueLineGuess;
@@ -151,7 +151,17 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
     };
     std::vector<Result> slots(ahead);
     const std::int64_t width = points + padding;  // values of an output line
-    const std::uint64_t base = out.reserve(static_cast<std::uint64_t>(lines_wanted * width) * kValueBytes);
+    // A regular file gets every chunk at its place; a pipe or device takes them as they come,
+    // which is in their order.
+    const bool seekable = out.seekable();
+    const std::uint64_t base =
+        seekable ? out.reserve(static_cast<std::uint64_t>(lines_wanted * width) * kValueBytes) : 0;
+    const auto write = [&](std::string_view bytes, std::uint64_t at) {
+        if (!seekable)
+            out.write_bytes(bytes);
+        else if (out.try_write_at(bytes, at) != 0)
+            out.write_failed();
+    };
     ReadOn after;
     const auto begin_of = [&](std::size_t c) { return start + c * chunk_size; };
     const auto end_of = [&](std::size_t c) { return std::min(size, begin_of(c) + chunk_size); };
@@ -220,7 +230,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
             std::uint64_t at =
                 base + static_cast<std::uint64_t>(written / points * width + written % points) * kValueBytes;
             if (padding == 0) {
-                if (out.try_write_at(bytes, at) != 0) out.write_failed();
+                write(bytes, at);
             } else {
                 // The values with the zeros after every line they end, written in pieces of a
                 // bounded size: a line may be padded with millions of zeros.
@@ -228,7 +238,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
                 const auto put = [&](std::string_view piece) {
                     padded.insert(padded.end(), piece.begin(), piece.end());
                     if (padded.size() < kPaddedPiece) return;
-                    if (out.try_write_at(std::string_view(padded.data(), padded.size()), at) != 0) out.write_failed();
+                    write(std::string_view(padded.data(), padded.size()), at);
                     at += padded.size();
                     padded.clear();
                 };
@@ -241,7 +251,7 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
                     if (in_line + run == points)
                         for (std::int64_t z = 0; z < padding; ++z) put(zero);
                 }
-                if (out.try_write_at(std::string_view(padded.data(), padded.size()), at) != 0) out.write_failed();
+                write(std::string_view(padded.data(), padded.size()), at);
             }
             written += take;
             if (written == needed) {

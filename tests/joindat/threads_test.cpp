@@ -8,13 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,12 +41,27 @@ private:
     ScratchDir dir_{"joindat-threads"};
 };
 
-Outcome run_with_threads(const Scratch& dir, const char* threads) {
+// joindat in this process with GRAF_THREADS set; the output a file, or with TO_PIPE a FIFO read
+// by a thread (an output that only appends).
+Outcome run_with_threads(const Scratch& dir, const char* threads, bool to_pipe = false) {
     ::setenv("GRAF_THREADS", threads, 1);
     const std::string a = dir.path("a.dat");
     const std::string b = dir.path("b.dat");
-    const std::string c = dir.path("c.dat");
+    const std::string c = dir.path(to_pipe ? "c.fifo" : "c.dat");
     std::filesystem::remove(c);
+    std::string piped;
+    std::thread reader;
+    if (to_pipe) {
+        if (::mkfifo(c.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+        reader = std::thread([&] {
+            const int fd = ::open(c.c_str(), O_RDONLY);
+            if (fd < 0) return;
+            char buffer[1 << 16];
+            ssize_t n = 0;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0) piped.append(buffer, static_cast<std::size_t>(n));
+            ::close(fd);
+        });
+    }
     const char* argv[] = {"joindat", a.c_str(), b.c_str(), c.c_str()};
     std::istringstream in;
     std::ostringstream console;
@@ -50,7 +71,17 @@ Outcome run_with_threads(const Scratch& dir, const char* threads) {
     reset_console();
     ::unsetenv("GRAF_THREADS");
     o.console = console.str();
-    o.output = dir.Read("c.dat");
+    if (to_pipe) {
+        // Frees the reader should the run have stopped before opening its output.
+        const int fd = ::open(c.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        reader.join();
+        // A stopped run leaves no file, and a pipe may have had part of the data: only a
+        // finished run's bytes are compared.
+        o.output = o.exit_code == 0 ? piped : "(none)";
+    } else {
+        o.output = dir.Read("c.dat");
+    }
     return o;
 }
 
@@ -176,10 +207,15 @@ TEST(JoinDatThreads, ScatterSetsGiveTheOneThreadRun) {
         dir.write("a.dat", a);
         dir.write("b.dat", b);
         const Outcome one = run_with_threads(dir, "1");
-        const Outcome three = run_with_threads(dir, "3");
-        EXPECT_EQ(three.exit_code, one.exit_code) << shown(a) << "\n--\n" << shown(b);
-        EXPECT_EQ(three.console, one.console) << shown(a) << "\n--\n" << shown(b);
-        EXPECT_EQ(three.output, one.output) << shown(a) << "\n--\n" << shown(b);
+        for (const bool to_pipe : {false, true}) {
+            const Outcome three = run_with_threads(dir, "3", to_pipe);
+            SCOPED_TRACE(to_pipe ? "into a pipe" : "into a file");
+            EXPECT_EQ(three.exit_code, one.exit_code) << shown(a) << "\n--\n" << shown(b);
+            EXPECT_EQ(three.console, one.console) << shown(a) << "\n--\n" << shown(b);
+            if (one.exit_code == 0) {
+                EXPECT_EQ(three.output, one.output) << shown(a) << "\n--\n" << shown(b);
+            }
+        }
         if (HasFailure()) return;
         joined += one.exit_code == 0;
     }
@@ -205,11 +241,13 @@ TEST(JoinDatThreads, PaddedLinesLandWhereTheOneThreadRunPutsThem) {
             dir.write("a.dat", short_first ? shorter : longer);
             dir.write("b.dat", short_first ? longer : shorter);
             const Outcome one = run_with_threads(dir, "1");
-            const Outcome three = run_with_threads(dir, "3");
             SCOPED_TRACE(std::to_string(c.points_short) + " points padded to " + std::to_string(c.points_long));
             EXPECT_EQ(one.exit_code, 0) << one.console;
-            EXPECT_EQ(three.console, one.console);
-            EXPECT_TRUE(three.output == one.output);
+            for (const bool to_pipe : {false, true}) {
+                const Outcome three = run_with_threads(dir, "3", to_pipe);
+                EXPECT_EQ(three.console, one.console) << (to_pipe ? "into a pipe" : "into a file");
+                EXPECT_TRUE(three.output == one.output) << (to_pipe ? "into a pipe" : "into a file");
+            }
         }
     }
 }
