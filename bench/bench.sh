@@ -44,9 +44,10 @@ trap 'rm -rf "$work"' EXIT INT TERM
 g++ -std=c++20 -O2 "$here/baselines.cpp" -o "$work/baselines"
 datasubs_lib=$(find "$build" -name libdatasubs.a -print -quit)
 platform_lib=$(find "$build" -name libplatform.a -print -quit)
+col2curv_lib=$(find "$build" -name libcol2curv_lib.a -print -quit)
 g++ -std=c++20 -O2 -I"$here/.." "$here/forms.cpp" "$datasubs_lib" "$platform_lib" -o "$work/forms"
 if [ -e /usr/include/benchmark/benchmark.h ]; then
-    g++ -std=c++20 -O2 -I"$here/.." "$here/micro.cpp" "$datasubs_lib" "$platform_lib" -lbenchmark -lpthread \
+    g++ -std=c++20 -O2 -I"$here/.." "$here/micro.cpp" "$col2curv_lib" "$datasubs_lib" "$platform_lib" -lbenchmark -lpthread \
         -o "$work/micro"
     echo "The scanner, the readers and the written forms (Google Benchmark):"
     "$work/micro" --benchmark_min_time=0.2 2>/dev/null

@@ -5,7 +5,7 @@
 //
 //   g++ -std=c++20 -O2 -I. bench/micro.cpp BUILD/obj/datasubs/libdatasubs.a
 //       BUILD/obj/platform/libplatform.a -lbenchmark -lpthread   (one line)
-#include "col2curv/rows.cpp"
+#include "col2curv/rows.h"
 #include "datasubs/datasubs.h"
 #include "datasubs/next_number.h"
 #include "datasubs/parallel.h"
