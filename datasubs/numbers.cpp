@@ -584,25 +584,29 @@ bool format_real23_digits(std::string_view token, char* out) {
 
 namespace {
 
-// Eight digits at once, for the long fractions of written forms: whether the eight bytes at p
-// are all digits, and their value. The bytes are taken as one little-endian word; on other
-// machines the digits go one at a time.
-bool eight_digits(const char* p) {
-    if constexpr (std::endian::native != std::endian::little) return false;
+// The digits at the start of the eight bytes at p, eight at a time for the long digit runs of
+// written forms: their count (0 to 8) and their value. The bytes are taken as one
+// little-endian word; on other machines this finds no digits and the caller goes on one at a
+// time.
+int leading_digits(const char* p, std::uint64_t& value) {
+    value = 0;
+    if constexpr (std::endian::native != std::endian::little) return 0;
     std::uint64_t word = 0;
     std::memcpy(&word, p, sizeof word);
-    // A byte below '0' borrows into its top bit, one above '9' carries into it.
-    return (((word + 0x4646464646464646ULL) | (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL) == 0;
-}
-
-std::uint64_t value_of_eight_digits(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    word -= 0x3030303030303030ULL;
-    word = word * 10 + (word >> 8);  // pairs of digits in every other byte
-    const std::uint64_t pairs_1_3 = (word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32));
-    const std::uint64_t pairs_2_4 = ((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32));
-    return (pairs_1_3 + pairs_2_4) >> 32;
+    // A byte below '0' borrows into its top bit, one above '9' carries into it. Only bytes
+    // after the first that is no digit can be disturbed by those, and only the first counts.
+    const std::uint64_t no_digit =
+        ((word + 0x4646464646464646ULL) | (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
+    const int count = no_digit == 0 ? 8 : std::countr_zero(no_digit) / 8;
+    if (count == 0) return 0;
+    // The digits to the top, zeros below them; then pairs, fours and eights of digits summed.
+    std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - count));
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+         ((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+        32;
+    value = v;
+    return count;
 }
 
 }  // namespace
@@ -630,6 +634,22 @@ bool format_real17_digits(std::string_view token, char* out) {
     std::size_t scale = 0;     // integer zeros beyond the 18 digits
     std::size_t fraction = 0;  // fraction digits taken into `digits`
     bool any_digit = false;
+    // Runs of digits go eight at a time while eight bytes remain and the sum has room.
+    const auto take_run = [&] {
+        std::size_t taken = 0;
+        while (end - p >= 8 && digits < kPow10[10]) {
+            std::uint64_t value = 0;
+            const int count = leading_digits(p, value);
+            if (count == 0) break;
+            any_digit = true;
+            digits = digits * kPow10[count] + value;
+            taken += static_cast<std::size_t>(count);
+            p += count;
+            if (count < 8) break;
+        }
+        return taken;
+    };
+    take_run();
     for (; p != end; ++p) {
         const auto d = static_cast<unsigned>(*p - '0');
         if (d > 9) break;
@@ -644,11 +664,7 @@ bool format_real17_digits(std::string_view token, char* out) {
     }
     if (p != end && *p == '.') {
         ++p;
-        for (; end - p >= 8 && digits < kPow10[10] && eight_digits(p); p += 8) {
-            digits = digits * kPow10[8] + value_of_eight_digits(p);
-            fraction += 8;
-            any_digit = true;
-        }
+        fraction += take_run();
         for (; p != end; ++p) {
             const auto d = static_cast<unsigned>(*p - '0');
             if (d > 9) break;
@@ -700,7 +716,8 @@ bool format_real17_digits(std::string_view token, char* out) {
     std::uint64_t kept = digits / 10000;
     const std::uint64_t dropped = digits % 10000;
     if (dropped == 5000) return false;
-    if (dropped > 5000 && ++kept == kPow10[11]) {
+    kept += dropped > 5000 ? 1 : 0;  // up or down as likely: no branch
+    if (kept == kPow10[11]) {
         kept = kPow10[10];
         ++exp10;
     }

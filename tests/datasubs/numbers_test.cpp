@@ -621,6 +621,13 @@ constexpr Real17DigitsCase kReal17DigitsCases[] = {
     {"1e+-5", false},
     {"1e5.0", false},
     {"1.5D+02", false},
+    // Bytes next to the digits, where eight are looked at together: '/' and ':' border them.
+    {"1234567/89", false},
+    {"1234567:89", false},
+    {"0.12345678/", false},
+    {"0.1234567:12345", false},
+    {"0.12345\3776789", false},
+    {"1234567812345678\x80", false},
     {" 1", false},
     {"1 ", false},
 };
