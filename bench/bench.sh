@@ -15,6 +15,9 @@
 #   setsid sh -c 'echo -20 > /proc/$$/autogroup; exec bench/bench.sh build'
 # the runs get the processors even beside other work.) Peak memory is the largest resident size
 # of any run. With AWK=1 the awk anchors run too (slow: about a minute a run at 80 columns).
+# Inputs and the programs' outputs live under TMPDIR (the plain loop writes to /dev/null): on a
+# disk the kernel's writeback of the 200 MB outputs takes processor time beside the threads, so
+# TMPDIR=/dev/shm shows the programs' own time and the default shows what a user on a disk gets.
 # First come the Google Benchmark figures of the scanner, the readers and the written forms
 # (bench/micro.cpp), when the library is installed, and bench/forms.cpp.
 #
@@ -101,6 +104,7 @@ report() {  # job-label input-bytes
         case $name in
         tool) t=$threads; toolN=$w ;;
         "1 thread") t=1; tool1=$w ;;
+        baseline) t=own ;;  # as many as that build takes by itself
         *) t=1 ;;
         esac
         printf '| %s | %s | %s | %.2f | %.2f | %.0f | %.1f | %.2f |\n' "$label" "$name" "$t" "$w" "$c" \
