@@ -157,6 +157,9 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
     const std::uint64_t base =
         seekable ? out.reserve(static_cast<std::uint64_t>(lines_wanted * width) * kValueBytes) : 0;
     const auto write = [&](std::string_view bytes, std::uint64_t at) {
+        // A chunk without values has no storage to point at: the C library's copy may not be
+        // handed its null pointer, even for no bytes.
+        if (bytes.empty()) return;
         if (!seekable)
             out.write_bytes(bytes);
         else if (out.try_write_at(bytes, at) != 0)
