@@ -217,7 +217,7 @@ private:
     Count count_in_chunks(const WorkShare& share);
     void write_lines(std::int64_t first, std::int64_t last, std::int64_t stretch);
     void write_in_chunks(const WorkShare& share, std::int64_t out_cols);
-    enum class Sink { AtPlaces, Batch, Stream };
+    enum class Sink { AtPlaces, Batch, Handed };
     void write_chunks(const WorkShare& share, std::int64_t first, std::int64_t last, std::int64_t stretch, Sink sink,
                       std::size_t ahead);
     std::vector<WantedNumber> wanted_numbers(std::int64_t first, std::int64_t last,
@@ -451,28 +451,44 @@ void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t
 }
 
 // The second pass on several threads. The rows of a chunk have their places from the first
-// pass's counts, so each thread puts its chunk's values without waiting for the others:
-// - a regular file: each thread fills a stretch of every line of the pass in a buffer of its own
-//   and writes it at its place (usually all lines in one pass);
+// pass's counts, so each thread converts its chunk's values without waiting for the others:
+// - where the values of a few chunks fit in the memory, each chunk's values (of every line of
+//   the pass) go to a buffer of their own, which the thread that takes the chunks up writes:
+//   at their places in a regular file, or appended to an output that only appends (one line
+//   per pass there). The workers never wait for each other's writes, which a file system
+//   takes one at a time;
+// - a regular file otherwise: each thread fills a stretch of every line in a buffer of its own
+//   and writes it at its place when full;
 // - an output that only appends, when whole lines fit in the memory: the threads fill the lines
-//   of a batch in one shared buffer, each its chunk's rows, and the lines go out after the pass;
-// - otherwise one line per pass, each chunk's values in a buffer of their own, appended in the
-//   order of the chunks as they are taken up.
-// Failures are reported in the order of the chunks.
+//   of a batch in one shared buffer, each its chunk's rows, and the lines go out after the pass.
+// When none of that fits, the one-thread pass streams the values. Failures are reported in the
+// order of the chunks.
 void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols) {
+    std::int64_t most = 1;  // rows of the fullest chunk
+    for (const Chunk& chunk : chunks_) most = std::max(most, chunk.rows);
+    const auto handed_ahead = [&](std::int64_t lines) {
+        return std::min<std::size_t>(2 * std::size_t{share.threads},
+                                     memory_ / (static_cast<std::size_t>(most * lines) * kValueSize));
+    };
     std::size_t ahead = 2 * std::size_t{share.threads};
     Sink sink = Sink::AtPlaces;
     Plan plan{};
     if (output.seekable()) {
-        plan = plan_passes(true, out_cols, ROW_COUNT, memory_ / share.threads);
+        if (handed_ahead(out_cols) > share.threads) {
+            sink = Sink::Handed;
+            ahead = handed_ahead(out_cols);
+            plan = {out_cols, ROW_COUNT};
+        } else {
+            plan = plan_passes(true, out_cols, ROW_COUNT, memory_ / share.threads);
+        }
     } else {
         plan = plan_passes(false, out_cols, ROW_COUNT, memory_);
-        sink = plan.stretch >= ROW_COUNT ? Sink::Batch : Sink::Stream;
-    }
-    if (sink == Sink::Stream) {
-        std::int64_t most = 1;
-        for (const Chunk& chunk : chunks_) most = std::max(most, chunk.rows);
-        ahead = std::min(ahead, memory_ / (static_cast<std::size_t>(most) * kValueSize));
+        if (plan.stretch < ROW_COUNT) {
+            sink = Sink::Handed;
+            ahead = handed_ahead(1);
+        } else {
+            sink = Sink::Batch;
+        }
     }
     passes_ = 1 + static_cast<int>((out_cols + plan.lines - 1) / plan.lines);
     for (std::int64_t first = 0; first < out_cols; first += plan.lines) {
@@ -494,11 +510,13 @@ void Conversion::write_chunks(const WorkShare& share, std::int64_t first, std::i
     const std::vector<WantedNumber> wanted = wanted_numbers(first, last, copies);
     const std::vector<WantedNumber> none;
     const auto values_of = [](std::int64_t rows) { return static_cast<std::size_t>(rows) * kValueSize; };
-    // Between the same value of two lines: a buffer's stretch, a batch's whole line.
+    // Between the same value of two lines: a buffer's stretch, a batch's whole line (a chunk's
+    // rows when each chunk has a buffer of its own).
     const std::size_t stride = values_of(sink == Sink::Batch ? ROW_COUNT : stretch);
     std::vector<std::vector<char>> buffers(sink == Sink::AtPlaces ? share.threads : 0);
     std::vector<char> batch = sink == Sink::Batch ? line_buffers(lines, stride) : std::vector<char>{};
-    std::vector<std::vector<char>> slots(sink == Sink::Stream ? ahead : 0);
+    std::vector<std::vector<char>> slots(sink == Sink::Handed ? ahead : 0);
+    const auto stride_of = [&](const Chunk& chunk) { return sink == Sink::Handed ? values_of(chunk.rows) : stride; };
     struct Result {
         int read_error = 0;
         int write_error = 0;
@@ -526,9 +544,10 @@ void Conversion::write_chunks(const WorkShare& share, std::int64_t first, std::i
                 base = batch.data() + values_of(chunk.rows_before);
             } else {
                 std::vector<char>& slot = slots[c % ahead];
-                if (slot.size() < values_of(chunk.rows)) slot = line_buffers(1, values_of(chunk.rows));
+                if (slot.size() < lines * values_of(chunk.rows)) slot = line_buffers(lines, values_of(chunk.rows));
                 base = slot.data();
             }
+            const std::size_t step = stride_of(chunk);
             std::int64_t row = 0;
             std::int64_t held = 0;
             const auto flush = [&] {
@@ -549,13 +568,13 @@ void Conversion::write_chunks(const WorkShare& share, std::int64_t first, std::i
                 // A row beyond the chunk's count is only counted: it has no place.
                 const bool beyond = row == chunk.rows;
                 char* const values = base + values_of(held);
-                if (PARSE_ROW(line, beyond ? none : wanted, values, stride) != MAX_COLS) continue;
+                if (PARSE_ROW(line, beyond ? none : wanted, values, step) != MAX_COLS) continue;
                 if (beyond) {
                     result.changed = true;
                     break;
                 }
                 for (const auto& [to, from] : copies)
-                    std::memcpy(values + to * stride, values + from * stride, kReal23Width);
+                    std::memcpy(values + to * step, values + from * step, kReal23Width);
                 ++row;
                 if (++held == room && sink == Sink::AtPlaces && !flush()) break;
             }
@@ -573,8 +592,21 @@ void Conversion::write_chunks(const WorkShare& share, std::int64_t first, std::i
                           in_name_ + " line " + std::to_string(chunks_[c].lines_before + result.lines + 1));
             if (result.changed) input_changed();
             if (result.write_error != 0) output.write_failed();
-            if (sink == Sink::Stream)
-                output.append(std::string_view(slots[c % ahead].data(), values_of(chunks_[c].rows)));
+            if (sink == Sink::Handed) {
+                const Chunk& chunk = chunks_[c];
+                const std::size_t step = stride_of(chunk);
+                for (std::size_t j = 0; j < lines && step > 0; ++j) {
+                    const std::string_view bytes(slots[c % ahead].data() + j * step, step);
+                    if (!output.seekable()) {
+                        output.append(bytes);
+                        continue;
+                    }
+                    const std::uint64_t index = static_cast<std::uint64_t>(first + static_cast<std::int64_t>(j)) *
+                                                    static_cast<std::uint64_t>(ROW_COUNT) +
+                                                static_cast<std::uint64_t>(chunk.rows_before);
+                    output.write_at(bytes, header_size_ + index * kValueSize);
+                }
+            }
             return true;
         },
         [&] {
