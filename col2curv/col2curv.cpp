@@ -466,9 +466,12 @@ void Conversion::write_lines(std::int64_t first, std::int64_t last, std::int64_t
 void Conversion::write_in_chunks(const WorkShare& share, std::int64_t out_cols) {
     std::int64_t most = 1;  // rows of the fullest chunk
     for (const Chunk& chunk : chunks_) most = std::max(most, chunk.rows);
+    // A quarter of the memory stays for what every worker holds besides (its read block, a long
+    // line), which grows with the number of processors.
+    const std::size_t handed_memory = memory_ / 4 * 3;
     const auto handed_ahead = [&](std::int64_t lines) {
         return std::min<std::size_t>(2 * std::size_t{share.threads},
-                                     memory_ / (static_cast<std::size_t>(most * lines) * kValueSize));
+                                     handed_memory / (static_cast<std::size_t>(most * lines) * kValueSize));
     };
     std::size_t ahead = 2 * std::size_t{share.threads};
     Sink sink = Sink::AtPlaces;
