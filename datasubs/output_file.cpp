@@ -18,11 +18,15 @@ void OutputFile::create(const std::string& name) {
         stream_ = true;
         return;
     }
-    // Names of open descriptors (/dev/stdout, /dev/fd/1) are links that lead nowhere a file could
-    // be put beside, and a device or pipe cannot be replaced anyway: opened as given.
+    // Names of open descriptors (/dev/stdout, /dev/fd/1, /proc/self/fd/1) stand for wherever the
+    // shell sent that descriptor, often a regular file: replacing what the link leads to would
+    // cut the shell's redirection off. A device or pipe cannot be replaced anyway. Both are
+    // opened as given. Regular files elsewhere under /dev (a RAM disk such as /dev/shm) are
+    // replaced like any other.
     const platform::FileInfo given = platform::file_info(name);
-    if (given.exists && !given.directory &&
-        (!given.regular || name.starts_with("/dev/") || name.starts_with("/proc/"))) {
+    const bool descriptor =
+        name == "/dev/stdout" || name == "/dev/stderr" || name.starts_with("/dev/fd/") || name.starts_with("/proc/");
+    if (given.exists && !given.directory && (!given.regular || descriptor)) {
         file_ = platform::File::create(name, error);
         if (!file_.is_open()) run_error(open_error_code(error, name), name);
         stream_ = true;

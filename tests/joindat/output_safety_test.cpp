@@ -443,6 +443,33 @@ TEST_F(OutputKinds, PermissionsOfTheReplacedFileOrTheUmask) {
     }
 }
 
+// A regular file on a RAM disk under /dev is an output like any other: a failed run leaves it as
+// it was, a finished one replaces it (a hard link to the old file keeps the old bytes, where a
+// write in place would change both).
+TEST_F(OutputKinds, ARegularFileUnderDevIsReplacedNotWrittenInPlace) {
+    std::error_code error;
+    if (!fs::is_directory("/dev/shm", error)) GTEST_SKIP() << "no /dev/shm here";
+    const ScratchDir ram("output-under-dev", "/dev/shm");
+    for (const ToolRun& run : good_runs(ram.file("keep.dat"))) {
+        SCOPED_TRACE(run.program);
+        const std::string expected = expected_output(run);
+        ram.write("keep.dat", kPrecious);
+        fs::remove(ram.file("old.dat"));
+        fs::create_hard_link(ram.file("keep.dat"), ram.file("old.dat"));
+
+        write("in.dat", "no numbers\n");
+        write("b.dat", kScatter);
+        EXPECT_NE(run_process(run.program, run.args, dir_.string(), "").exit_code, 0);
+        EXPECT_EQ(ram.read("keep.dat"), kPrecious);
+
+        write("in.dat", kTable);
+        write("b.dat", kGood);
+        EXPECT_EQ(run_process(run.program, run.args, dir_.string(), "").exit_code, 0);
+        EXPECT_EQ(ram.read("keep.dat"), expected);
+        EXPECT_EQ(ram.read("old.dat"), kPrecious);
+    }
+}
+
 // Devices and FIFOs cannot be replaced: they are written directly, as a stream.
 TEST_F(OutputKinds, DevicesAndFifosAreWrittenDirectly) {
     for (const ToolRun& run : good_runs("/dev/./null")) {

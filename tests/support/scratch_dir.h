@@ -11,8 +11,10 @@
 
 class ScratchDir {
 public:
-    explicit ScratchDir(const std::string& prefix = "grafsuite_test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+    // In `parent` when given, else in the temporary directory.
+    explicit ScratchDir(const std::string& prefix = "grafsuite_test", const std::filesystem::path& parent = {}) {
+        const std::filesystem::path in = parent.empty() ? std::filesystem::temp_directory_path() : parent;
+        std::string pattern = (in / (prefix + "_XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
         path_ = pattern;
     }
