@@ -20,16 +20,18 @@ double NEXT_NUMBER(std::string& line, int& error_code);
 double NEXT_NUMBER(std::string_view& line, int& error_code);
 
 // The same walk and the same error code as NEXT_NUMBER, without producing the value. The
-// counting passes over a table call it for every number of every row, so it avoids the exact
-// decimal-to-binary conversion unless the value may lie beyond what a double holds.
+// counting passes over a table call it for every number of every row, so a token of the plain
+// shape (sign, digits, point, digits, an exponent of at most two digits) is told from its text
+// alone, in one walk over its characters, and other tokens avoid the exact decimal-to-binary
+// conversion unless the value may lie beyond what a double holds.
 int skip_number(std::string_view& line);
 
 // How many numbers the line holds: calls of skip_number that succeed before the first that does
-// not, or before the line is used up. Tokens of the plain shapes are told from their text alone,
-// in one walk over the line; only the rest take skip_number's way.
+// not, or before the line is used up.
 std::int64_t count_numbers_in(std::string_view line);
 
 // The same walk and error code, writing the number's 23-character form (FORMAT_REAL23 of the
-// value NEXT_NUMBER would give) to OUT when the error code is 0. A table's usual tokens are
-// written from their digits without being converted at all.
+// value NEXT_NUMBER would give) to OUT when the error code is 0. A table's usual tokens (the
+// plain shape, at most 15 significant digits) are cut and written from their digits in one walk,
+// without being converted at all.
 int next_number_real23(std::string_view& line, char* Out);
