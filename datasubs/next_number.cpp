@@ -1,6 +1,7 @@
 #include "datasubs/next_number.h"
 
 #include "datasubs/datasubs.h"
+#include "datasubs/low_bytes.h"
 #include "datasubs/read_double.h"
 
 #include <array>
@@ -26,16 +27,22 @@ constexpr std::array<std::uint8_t, 256> kClass = [] {
 
 constexpr std::uint8_t class_of(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
+// Where a token begins: the next character that can start a number (a point only when a digit
+// follows it), or `end`.
+const char* token_start(const char* p, const char* end) {
+    while (p < end && !(class_of(*p) & start) && !(*p == '.' && p + 1 < end && is_digit(p[1]))) ++p;
+    return p;
+}
+
 // Skip and cut: the token as it stands in the line, empty when the line held none (the line is
-// then used up). A point starts a number only when a digit follows it.
+// then used up).
 std::string_view cut_raw(std::string_view& line) {
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (i < n && !(class_of(line[i]) & start) && !(line[i] == '.' && i + 1 < n && is_digit(line[i + 1]))) ++i;
-    std::size_t end = i;
-    while (end < n && (class_of(line[end]) & token)) ++end;
-    const std::string_view raw = line.substr(i, end - i);
-    line.remove_prefix(end);
+    const char* const end = line.data() + line.size();
+    const char* const first = token_start(line.data(), end);
+    const char* last = first;
+    while (last < end && (class_of(*last) & token)) ++last;
+    const std::string_view raw(first, static_cast<std::size_t>(last - first));
+    line.remove_prefix(static_cast<std::size_t>(last - line.data()));
     return raw;
 }
 
@@ -176,38 +183,19 @@ double NEXT_NUMBER(std::string& line, int& error_code) {
 namespace {
 
 // Runs of digits are short and of every length, so a loop over their characters guesses its end
-// wrongly once a run; eight characters at a time it mostly need not guess. On a
-// little-endian machine the first character of a word is its lowest byte, and the flags below
-// are exact up to the first flagged byte (carries and borrows only move to later bytes), which
-// is all that is used.
+// wrongly once a run; eight characters at a time it mostly need not guess. Only on a
+// little-endian machine is the first character of a word its lowest byte.
 constexpr bool kWords = std::endian::native == std::endian::little;
-constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
-constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-
-std::uint64_t word_at(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
 
 // The end of the run of digits at p.
 [[gnu::always_inline]] inline const char* digits_end(const char* p, const char* end) {
     if constexpr (kWords) {
         for (; end - p >= 8; p += 8) {
-            const std::uint64_t word = word_at(p);
-            // High bit set where the byte is above '9' (adding 0x46 reaches 0x80) or below '0'.
-            const std::uint64_t other = ((word + 0x46 * kEveryByte) | (word - '0' * kEveryByte)) & kHighBits;
-            if (other != 0) return p + std::countr_zero(other) / 8;
+            const int digits = datasubs::leading_digit_count(datasubs::word_at(p));
+            if (digits < 8) return p + digits;
         }
     }
     while (p < end && is_digit(*p)) ++p;
-    return p;
-}
-
-// Where cut_raw's token begins: the next character that can start a number (a point only before
-// a digit), or `end`.
-const char* token_start(const char* p, const char* end) {
-    while (p < end && !(class_of(*p) & start) && !(*p == '.' && p + 1 < end && is_digit(p[1]))) ++p;
     return p;
 }
 

@@ -13,6 +13,7 @@
 // few integer operations that are exact as well (digits_by_integers), and
 // only magnitudes outside their reach take the library way.
 #include "datasubs/datasubs.h"
+#include "datasubs/low_bytes.h"
 #include "datasubs/read_double.h"
 
 #include <algorithm>
@@ -591,13 +592,8 @@ namespace {
 int leading_digits(const char* p, std::uint64_t& value) {
     value = 0;
     if constexpr (std::endian::native != std::endian::little) return 0;
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    // A byte below '0' borrows into its top bit, one above '9' carries into it. Only bytes
-    // after the first that is no digit can be disturbed by those, and only the first counts.
-    const std::uint64_t no_digit =
-        ((word + 0x4646464646464646ULL) | (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
-    const int count = no_digit == 0 ? 8 : std::countr_zero(no_digit) / 8;
+    const std::uint64_t word = datasubs::word_at(p);
+    const int count = datasubs::leading_digit_count(word);
     if (count == 0) return 0;
     // The digits to the top, zeros below them; then pairs, fours and eights of digits summed.
     std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - count));

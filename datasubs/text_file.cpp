@@ -4,6 +4,7 @@
 // one fixed buffer and split lines in place: memory stays constant and the
 // time goes into number conversion rather than system calls.
 #include "datasubs/datasubs.h"
+#include "datasubs/low_bytes.h"
 
 #include <cerrno>
 #include <charconv>
@@ -188,8 +189,9 @@ struct TextInput::Impl {
         line_cut = false;
         std::size_t scanned = 0;
         for (;;) {
-            std::size_t i = pos + scanned;
-            while (i < end && buf[i] != '\r' && buf[i] != '\n') ++i;
+            // Line ends are rare among a line's bytes: looked for eight bytes at a time.
+            std::size_t i = datasubs::next_low_byte(buf.data(), pos + scanned, end);
+            while (i < end && buf[i] != '\r' && buf[i] != '\n') i = datasubs::next_low_byte(buf.data(), i + 1, end);
             if (i < end) {
                 piece = std::string_view(buf.data() + pos, i - pos);
                 after_cr = buf[i] == '\r';

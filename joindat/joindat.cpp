@@ -192,7 +192,8 @@ bool copy_in_chunks(TextInput& in, TextOutput& out, std::int64_t lines_wanted, s
                 // (Nearly every lead is within the first piece: no division for them.)
                 const auto room = static_cast<std::size_t>(lead < piece ? piece - lead : piece - lead % piece);
                 std::size_t j = 0;
-                while (j < line.size() && j<room&& static_cast<unsigned char>(line[j])> ' ') ++j;
+                const auto non_blank = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+                while (j < line.size() && j < room && non_blank(line[j])) ++j;
                 const std::string_view token = line.substr(0, j);
                 if (mine.values.size() - used < kValueBytes)
                     mine.values.resize(std::max<std::size_t>(2 * mine.values.size(), std::size_t{1} << 16));
